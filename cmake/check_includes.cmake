@@ -1,0 +1,11 @@
+# Fails if a file under FOLDER has a quoted include that does not begin with an ALLOWED floor.
+file(GLOB_RECURSE files ${FOLDER}/*.cpp ${FOLDER}/*.h)
+foreach(file IN LISTS files)
+  file(STRINGS ${file} includes REGEX "^#include \"")
+  foreach(line IN LISTS includes)
+    if(NOT line MATCHES "^#include \"(${ALLOWED})/" OR line MATCHES "\\.\\./")
+      message(FATAL_ERROR "${file}: ${line}: this floor may include only ${ALLOWED}")
+    endif()
+  endforeach()
+endforeach()
+file(TOUCH ${STAMP})
