@@ -1,0 +1,25 @@
+// Reads JSON that anybody may have written. Include <nlohmann/json.hpp> to use the result.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/store/files.h"
+
+namespace wrigglet {
+
+/// Parses `text`, which must be one JSON object. Bad syntax, bad UTF-8 and absurdly deep nesting
+/// throw a `FileError` that names `source` and the place, and never quotes the text. A number too
+/// large for a double spoils only itself: it comes back as a string.
+nlohmann::json ParseJsonObject(std::string_view text, std::string_view source);
+
+/// `ParseJsonObject` of a file; one that cannot be read throws `FileError` too.
+nlohmann::json ReadJsonObject(const std::filesystem::path& path);
+
+/// Compact JSON text. Bytes that are not UTF-8 become replacement characters.
+std::string JsonText(const nlohmann::json& value);
+
+}  // namespace wrigglet
