@@ -1,0 +1,123 @@
+// Coloured solids that melt into one another, described by how far any point is from their surface.
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace wrigglet {
+
+/// An upright box around something; empty until it is given a point.
+struct Extent {
+  Vec3 low{std::numeric_limits<float>::max()};
+  Vec3 high{std::numeric_limits<float>::lowest()};
+
+  void Include(Vec3 point) {
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  void Include(const Extent& other) {
+    low = glm::min(low, other.low);
+    high = glm::max(high, other.high);
+  }
+  Vec3 Size() const { return high - low; }
+  Vec3 Centre() const { return (low + high) / 2.0F; }
+};
+
+/// One simple solid in a space of its own.
+struct Primitive {
+  enum class Kind { Chain, Ellipsoid, Box, Cylinder, Torus, Slab };
+  struct Knot {
+    Vec3 point{0};
+    float radius = 0;
+  };
+
+  Kind kind = Kind::Chain;
+  /// The balls of a chain, the ends of a cylinder, the corners of a slab (whose radius is half its
+  /// thickness), or the centre of any other kind.
+  std::vector<Knot> knots;
+  /// An ellipsoid's radii, half a box's sides, or a torus's ring radius in x and tube radius in y.
+  Vec3 size{0};
+  /// The radius of the edges of a box, cylinder or slab.
+  float rounding = 0;
+
+  float Distance(Vec3 point) const;
+  Extent Bounds() const;
+  /// Half the thickness of its thinnest stretch.
+  float Fineness() const;
+};
+
+/// A primitive set in its place.
+class Solid {
+ public:
+  Solid(Primitive primitive, const Mat4& placement);
+
+  /// Negative inside.
+  float Distance(Vec3 point) const;
+  /// Whether `Distance` is sure to be at least `limit`; far cheaper than asking.
+  bool IsBeyond(Vec3 point, float limit) const;
+
+  const Extent& Bounds() const { return bounds_; }
+  float Fineness() const { return primitive_.Fineness() * scale_; }
+  Vec3 FirstPoint() const;
+  /// Maps the unit cube onto the solid's own, turned box, whose volume is `BoxVolume`.
+  Vec3 PointInBox(Vec3 fractions) const;
+  float BoxVolume() const;
+
+ private:
+  Primitive primitive_;
+  Mat4 placement_;
+  Mat4 inverse_;
+  float scale_;
+  Extent ownBounds_;
+  Extent bounds_;
+};
+
+/// What a solid does to those listed before it.
+struct Stroke {
+  enum class Effect {
+    Add,
+    Cut,
+    /// Colours the surface within it.
+    Paint,
+    /// Colours the cut faces within it.
+    Fill
+  };
+
+  Solid solid;
+  Effect effect = Effect::Add;
+  /// A cut without a colour shows that of the solid it cuts.
+  std::optional<Vec3> color;
+  Vec3 inside{1};
+  float tinted = 1;
+  /// The width of the fillet where an added or cut solid meets the others.
+  float blend = 0;
+  /// The width over which paint fades; 0 gives a crisp edge.
+  float softness = 0;
+};
+
+/// Strokes applied in order, which make one surface.
+struct Shape {
+  std::vector<Stroke> strokes;
+
+  /// Negative inside.
+  float Distance(Vec3 point) const;
+  Vec3 Normal(Vec3 point) const;
+  /// The point of the surface that is closest to one already near it.
+  Vec3 Project(Vec3 point) const;
+  /// Where something that falls along the line through `point` first touches the surface.
+  std::optional<Vec3> Drop(Vec3 point, Vec3 down) const;
+  Extent Bounds() const;
+
+  /// The index of the stroke whose colour a point of the surface has, soft paint aside.
+  std::size_t CoatAt(Vec3 point) const;
+  /// The colour of stroke `coat` under the soft paint that follows it.
+  Vec3 ColorAt(Vec3 point, std::size_t coat) const;
+  /// The index of the stroke whose `inside` colour a point within has.
+  std::size_t FillingAt(Vec3 point) const;
+};
+
+}  // namespace wrigglet
