@@ -1,0 +1,43 @@
+// A mesh with its animations worked out in advance, so that a whole crowd costs one draw.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/draw/mesh.h"
+
+namespace wrigglet {
+
+/// One way in which a creature moves.
+struct Motion {
+  /// The `Animator` state that shows it.
+  std::string name;
+  /// Where a vertex is at `phase`, which runs from 0 to 1 over the clip. Normals follow by
+  /// themselves. It is called on a worker thread.
+  std::function<Vec3(const Vertex& atRest, float phase)> deform;
+  /// How many poses are kept; those between are blended.
+  int frames = 16;
+};
+
+struct CreatureModel {
+  struct Clip {
+    std::string name;
+    int firstPose = 0;
+    /// It has one more pose than this, for its very end.
+    int frames = 0;
+  };
+
+  Mesh mesh;
+  std::vector<Clip> clips;
+  /// Pose after pose, a position and a normal for each vertex. Pose 0 is the mesh at rest.
+  std::vector<Vec4> poses;
+
+  /// The pose, with a fraction toward the next, at `phase` of a clip; at rest if there is none.
+  float PoseAt(std::string_view clip, float phase) const;
+};
+
+CreatureModel BakeCreature(Mesh mesh, const std::vector<Motion>& motions);
+
+}  // namespace wrigglet

@@ -1,0 +1,31 @@
+// Has models made before they are needed, such as the next level's while the map is on show.
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/base/deferred.h"
+#include "engine/draw/drawable.h"
+
+namespace wrigglet {
+
+/// While its node is active, the first frame drawn starts work on everything that it lists. A game
+/// that is not drawn makes nothing.
+class Preload : public Drawable {
+ public:
+  template <typename T>
+  void Add(Deferred<T> asset) {
+    requests_.emplace_back([asset = std::move(asset)] { asset.Request(); });
+  }
+  void Clear() { requests_.clear(); }
+
+  void AddTo(DrawList& /*list*/) const override {
+    for (const auto& request : requests_) request();
+  }
+
+ private:
+  std::vector<std::function<void()>> requests_;
+};
+
+}  // namespace wrigglet

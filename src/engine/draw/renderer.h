@@ -1,0 +1,39 @@
+// Draws the current world: its cameras in order, then the blur, then the interface.
+#pragma once
+
+#include <memory>
+
+#include <glm/ext/vector_int2.hpp>
+
+#include "engine/draw/overlay.h"
+#include "engine/draw/pixels.h"
+
+namespace wrigglet {
+
+/// It needs a `Graphics` that outlives it. It reads the world and never changes it: whoever owns
+/// the window keeps `World::screen` equal to `FitPlayArea(windowSize).size`.
+class Renderer {
+ public:
+  Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  ~Renderer();
+
+  /// Draws into the window, leaving out whatever is still being made.
+  void Draw(glm::ivec2 windowSize);
+
+  /// What a window of that size would show once everything has been made. See `SavePng`.
+  Pixels Screenshot(glm::ivec2 windowSize);
+
+  /// Of the last frame.
+  DrawCounts Counts() const;
+  /// Whether the last frame left nothing out.
+  bool IsComplete() const;
+
+ private:
+  class Passes;
+
+  std::unique_ptr<Passes> passes_;
+};
+
+}  // namespace wrigglet
