@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <glm/gtc/quaternion.hpp>
-
 namespace wrigglet {
 
 Quat FromEuler(Vec3 degrees) {
