@@ -1,0 +1,17 @@
+// An animal on the world map. Tapping it enters its level, unlocking it first if need be.
+#pragma once
+
+#include "game/map/map_tile.h"
+
+namespace wrigglet {
+
+class OrganismClickHandler : public MapTile {
+ public:
+  /// The environment that it stands in, which follows from its place in the play order.
+  int envNo = 0;
+
+  /// The scene connects this to a press on the animal.
+  void Tap() const;
+};
+
+}  // namespace wrigglet
