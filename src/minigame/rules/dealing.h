@@ -1,0 +1,40 @@
+// Dealing: which pictures a level plays with, and which face lands on which of its cells.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/random.h"
+#include "minigame/rules/card_base.h"
+#include "minigame/rules/level_data.h"
+
+namespace wrigglet {
+
+/// How many pictures there are to deal from.
+struct FaceStock {
+  int normal = 0;
+  int special = 0;
+};
+
+/// One picture of the stock.
+struct CardFace {
+  bool special = false;
+  int index = 0;
+
+  bool operator==(const CardFace&) const = default;
+};
+
+struct Deal {
+  /// The level's faces, by `cardID`.
+  std::vector<CardFace> ChooseTileType;
+  /// One card for each entry of the level, in the level's order.
+  std::vector<CardBase> cards;
+};
+
+/// Throws `LevelError` unless the level can be filled with whole triples from the stock.
+void CheckDealable(const LevelData& level, FaceStock stock);
+
+/// Deals one triple of each special face, then the normal faces in turn, and scatters the cards
+/// over the level's cells. Throws as `CheckDealable` does.
+Deal DealLevel(const LevelData& level, FaceStock stock, Random& random);
+
+}  // namespace wrigglet
