@@ -9,6 +9,11 @@
 
 namespace wrigglet {
 
+/// Where a world finds its data folder; the path is empty if it runs without one.
+struct PersistentData {
+  std::filesystem::path path;
+};
+
 /// Keeps other instances of the game out of the folder for as long as it lives.
 class DataFolder {
  public:

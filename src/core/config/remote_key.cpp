@@ -1,0 +1,66 @@
+#include "core/config/remote_key.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/state/list_text.h"
+#include "core/text.h"
+
+namespace wrigglet {
+namespace {
+
+template <class Field>
+RemoteKey::Reader Into(Field Constant::*field, auto parse) {
+  return [=](std::string_view text, Constant& constant) {
+    const std::optional<Field> value = parse(text);
+    if (value) constant.*field = *value;
+    return value.has_value();
+  };
+}
+
+/// By its exact name or by its number.
+std::optional<AnimalType> ParseAnimal(std::string_view text) {
+  const std::optional<int> number = ParseInt(text);
+  return AnimalNamed(number ? NameOf(static_cast<AnimalType>(*number)) : text);
+}
+
+std::optional<std::vector<std::string>> ParseFoodOrder(std::string_view text) {
+  const auto names = Split(text, ',');
+  const auto isFood = [](std::string_view name) {
+    return FruitNamed(name).value_or(FruitType::None) != FruitType::None;
+  };
+  if (std::ranges::none_of(names, isFood)) return std::nullopt;
+  return std::vector<std::string>(names.begin(), names.end());
+}
+
+}  // namespace
+
+RemoteKey::RemoteKey(std::string_view key, RemoteDefault fallback, int Constant::*field)
+    : key(key), fallback(std::move(fallback)), read(Into(field, ParseInt)) {}
+
+RemoteKey::RemoteKey(std::string_view key, RemoteDefault fallback, float Constant::*field)
+    : key(key), fallback(std::move(fallback)), read(Into(field, ParseFloat)) {}
+
+RemoteKey::RemoteKey(std::string_view key, RemoteDefault fallback, bool Constant::*field)
+    : key(key), fallback(std::move(fallback)), read(Into(field, ParseBool)) {}
+
+RemoteKey::RemoteKey(std::string_view key, RemoteDefault fallback, IdleCurrency Constant::*field)
+    : key(key), fallback(std::move(fallback)), read(Into(field, ParseFloat)) {}
+
+RemoteKey::RemoteKey(std::string_view key, RemoteDefault fallback, AnimalType Constant::*field)
+    : key(key), fallback(std::move(fallback)), read(Into(field, ParseAnimal)) {}
+
+RemoteKey::RemoteKey(std::string_view key, RemoteDefault fallback,
+                     std::vector<bool> Constant::*field)
+    : key(key), fallback(std::move(fallback)), read(Into(field, DataSplitBool)) {}
+
+RemoteKey::RemoteKey(std::string_view key, RemoteDefault fallback,
+                     std::vector<std::string> Constant::*field)
+    : key(key), fallback(std::move(fallback)), read(Into(field, ParseFoodOrder)) {}
+
+RemoteKey::RemoteKey(std::string_view key, RemoteDefault fallback)
+    : key(key),
+      fallback(std::move(fallback)),
+      read([](std::string_view, Constant&) { return true; }) {}
+
+}  // namespace wrigglet

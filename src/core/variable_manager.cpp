@@ -1,0 +1,54 @@
+#include "core/variable_manager.h"
+
+#include <algorithm>
+
+#include "core/game_data.h"
+#include "engine/world/world.h"
+
+namespace wrigglet {
+namespace {
+
+constexpr float kCashPerFly = 0.1F;
+constexpr float kCounterRollSeconds = 0.5F;
+
+}  // namespace
+
+float VariableManager::CurrentCashMultiplier() const {
+  const float base = GameData::Instance().doubleProfit ? 2 : 1;
+  return base + static_cast<float>(CurrentFlyNo) * kCashPerFly;
+}
+
+int VariableManager::CurOriginalLevelNo() const {
+  return static_cast<int>(
+      std::ranges::count_if(GameData::Instance().baseDecayObjHandler,
+                            [](const Ref<LevelObject>& animal) { return animal->IsFinished(); }));
+}
+
+int VariableManager::CurLevelNo() const {
+  const auto& animals = GameData::Instance().baseDecayObjHandler;
+  const auto playable = std::ranges::find_if(animals, [](const Ref<LevelObject>& animal) {
+    return !animal->IsFinished() && animal->IsUnlocked();
+  });
+  return static_cast<int>(playable - animals.begin());
+}
+
+int VariableManager::CurrentEnv() const {
+  const int finished = CurOriginalLevelNo();
+  if (finished >= TotalEnv1Animals + TotalEnv2Animals) return 2;
+  return finished >= TotalEnv1Animals ? 1 : 0;
+}
+
+void VariableManager::Update() {
+  if (!roll_) return;
+  roll_->elapsed += DeltaTime();
+  if (roll_->elapsed >= kCounterRollSeconds) {
+    roll_.reset();
+    CounterRolled.Raise(PlayerCurrency.Get().ToShortString());
+    return;
+  }
+  // Blended as amounts, because a balance outgrows every floating-point type.
+  const float share = roll_->elapsed / kCounterRollSeconds;
+  CounterRolled.Raise((roll_->from * (1 - share) + roll_->to * share).ToShortString());
+}
+
+}  // namespace wrigglet
