@@ -58,6 +58,7 @@ struct Transform {
   Vec3 Unapply(Vec3 point) const;
   Mat4 Matrix() const;
 
+  bool operator==(const Transform&) const = default;
   friend Transform operator*(const Transform& parent, const Transform& child) {
     return {parent.Apply(child.position), parent.rotation * child.rotation,
             parent.scale * child.scale};

@@ -21,6 +21,8 @@ struct Ray {
 struct Viewport {
   Vec2 origin{0};
   Vec2 size{1};
+
+  bool operator==(const Viewport&) const = default;
 };
 
 /// `fieldOfView` and `orthographicSize` frame the picture on a 9:16 screen. Any other shape shows

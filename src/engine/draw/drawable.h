@@ -4,13 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/world/component.h"
+#include "engine/world/node.h"
 
 namespace wrigglet {
 
 class DrawList;
 
-/// Backdrops: drawn first and kept from frame to frame while neither they nor the camera move.
+/// Backdrops: drawn behind everything else, and kept from frame to frame while neither they nor the
+/// camera move. Their ground is at y = 0, and hides whatever sinks below it.
 inline constexpr int kSceneryLayer = 1;
 /// Never hidden by what is on the other layers, so anything that flies belongs here too.
 inline constexpr int kFrontLayer = 8;
@@ -33,6 +34,8 @@ struct Shadow {
   float opacity = 0.3F;
   /// The world height of the ground.
   float groundY = 0;
+
+  bool operator==(const Shadow&) const = default;
 };
 
 inline constexpr Shadow kBlobShadow{.kind = Shadow::Kind::Blob};

@@ -43,6 +43,7 @@ class Picture {
   const Source& GetSource() const { return *source_; }
   /// The same for all copies, and unique for as long as one of them lives.
   const void* Id() const { return source_.get(); }
+  std::weak_ptr<const void> Identity() const { return source_; }
 
  private:
   std::shared_ptr<const Source> source_;

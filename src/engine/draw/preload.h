@@ -16,7 +16,7 @@ class Preload : public Drawable {
  public:
   template <typename T>
   void Add(Deferred<T> asset) {
-    requests_.emplace_back([asset = std::move(asset)] { asset.Request(); });
+    requests_.emplace_back([asset = std::move(asset)] { asset.Prepare(); });
   }
   void Clear() { requests_.clear(); }
 

@@ -7,6 +7,7 @@
 namespace wrigglet {
 
 enum class SpriteShape {
+  Square,
   Disc,
   /// Fades out toward its rim.
   Glow,

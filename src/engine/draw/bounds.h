@@ -1,0 +1,32 @@
+// The box around a set of points.
+#pragma once
+
+#include <limits>
+
+#include "engine/base/math.h"
+#include "engine/draw/mesh.h"
+
+namespace wrigglet {
+
+struct Bounds {
+  Vec3 low{std::numeric_limits<float>::max()};
+  Vec3 high{std::numeric_limits<float>::lowest()};
+
+  Bounds() = default;
+  Bounds(Vec3 lowest, Vec3 highest) : low(lowest), high(highest) {}
+  explicit Bounds(const Mesh& mesh) {
+    for (const Vertex& vertex : mesh.vertices) Include(vertex.position);
+  }
+
+  void Include(Vec3 point) {
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+
+  bool IsEmpty() const { return low.x > high.x; }
+  Vec3 Centre() const { return (low + high) / 2.0F; }
+  Vec3 HalfSize() const { return IsEmpty() ? Vec3(0) : (high - low) / 2.0F; }
+  float Radius() const { return glm::length(HalfSize()); }
+};
+
+}  // namespace wrigglet

@@ -1,0 +1,83 @@
+#include "engine/draw/gl/render_target.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/draw/graphics.h"
+
+namespace wrigglet::gl {
+namespace {
+
+/// Every OpenGL ES 3.0 driver has this many.
+constexpr int kSamples = 4;
+
+void RequireComplete(glm::ivec2 size) {
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw GraphicsError(fmt::format("cannot draw a picture of {} by {} pixels", size.x, size.y));
+  }
+}
+
+Name SampledStorage(GLenum format, glm::ivec2 size) {
+  Name storage(glGenRenderbuffers, glDeleteRenderbuffers);
+  glBindRenderbuffer(GL_RENDERBUFFER, storage.Id());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+  return storage;
+}
+
+void FlipRows(Pixels& pixels) {
+  const std::ptrdiff_t rowBytes = std::ssize(pixels.rgba) / pixels.height;
+  const auto row = [&](int y) { return pixels.rgba.begin() + y * rowBytes; };
+  for (int y = 0; y < pixels.height / 2; ++y) {
+    std::swap_ranges(row(y), row(y + 1), row(pixels.height - 1 - y));
+  }
+}
+
+}  // namespace
+
+RenderTarget::RenderTarget(glm::ivec2 size, GLint filter)
+    : picture_(size.x, size.y, GL_RGBA8, filter),
+      framebuffer_(glGenFramebuffers, glDeleteFramebuffers) {
+  Bind();
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_.Id(), 0);
+  RequireComplete(size);
+}
+
+void RenderTarget::Bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, Id());
+  glViewport(0, 0, picture_.Width(), picture_.Height());
+}
+
+Pixels RenderTarget::Read() const {
+  Pixels pixels = Pixels::Blank(picture_.Width(), picture_.Height());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, Id());
+  glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+  FlipRows(pixels);
+  return pixels;
+}
+
+SmoothTarget::SmoothTarget(glm::ivec2 size)
+    : size_(size),
+      color_(SampledStorage(GL_RGBA8, size)),
+      depth_(SampledStorage(GL_DEPTH_COMPONENT24, size)),
+      framebuffer_(glGenFramebuffers, glDeleteFramebuffers) {
+  Bind();
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_.Id());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.Id());
+  RequireComplete(size);
+}
+
+void SmoothTarget::Bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
+  glViewport(0, 0, size_.x, size_.y);
+}
+
+void SmoothTarget::ResolveInto(const RenderTarget& target) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Id());
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
+}
+
+}  // namespace wrigglet::gl

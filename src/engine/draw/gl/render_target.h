@@ -1,0 +1,47 @@
+// Places to draw into other than the window.
+#pragma once
+
+#include <glm/ext/vector_int2.hpp>
+
+#include "engine/draw/gl/objects.h"
+
+namespace wrigglet::gl {
+
+/// A flat picture that can be drawn into and then used as a texture.
+class RenderTarget {
+ public:
+  explicit RenderTarget(glm::ivec2 size, GLint filter = GL_LINEAR);
+
+  /// Later drawing goes here, and covers all of it.
+  void Bind() const;
+  Pixels Read() const;
+
+  GLuint Id() const { return framebuffer_.Id(); }
+  glm::ivec2 Size() const { return {picture_.Width(), picture_.Height()}; }
+  const Texture& GetTexture() const { return picture_; }
+
+ private:
+  Texture picture_;
+  Name framebuffer_;
+};
+
+/// Where solids are drawn: it has depth, and several samples a pixel for smooth edges.
+class SmoothTarget {
+ public:
+  explicit SmoothTarget(glm::ivec2 size);
+
+  /// Later drawing goes here, and covers all of it.
+  void Bind() const;
+  /// Averages the samples into a target of the same size. This one stays bound.
+  void ResolveInto(const RenderTarget& target) const;
+
+  glm::ivec2 Size() const { return size_; }
+
+ private:
+  glm::ivec2 size_;
+  Name color_;
+  Name depth_;
+  Name framebuffer_;
+};
+
+}  // namespace wrigglet::gl

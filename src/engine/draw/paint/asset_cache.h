@@ -1,0 +1,46 @@
+// Keeps what the painters make from a shared asset for as long as it goes on being drawn.
+#pragma once
+
+#include <unordered_map>
+#include <utility>
+
+#include "engine/draw/draw_list.h"
+
+namespace wrigglet {
+
+template <typename Value>
+class AssetCache {
+ public:
+  /// The arguments make the value if there is none yet. It lasts at least until `EndFrame`.
+  template <typename... Arguments>
+  Value& Get(const AssetKey& key, const Arguments&... arguments) {
+    auto found = entries_.find(key.address);
+    if (found == entries_.end() || found->second.key != key) {
+      entries_.erase(key.address);
+      found = entries_.emplace(key.address, Entry{key, Value(arguments...)}).first;
+    }
+    found->second.idleFrames = 0;
+    return found->second.value;
+  }
+
+  void EndFrame() {
+    for (auto entry = entries_.begin(); entry != entries_.end();) {
+      const bool stale =
+          ++entry->second.idleFrames > kFramesKept || entry->second.key.life.expired();
+      entry = stale ? entries_.erase(entry) : std::next(entry);
+    }
+  }
+
+ private:
+  static constexpr int kFramesKept = 600;
+
+  struct Entry {
+    AssetKey key;
+    Value value;
+    int idleFrames = 0;
+  };
+
+  std::unordered_map<const void*, Entry> entries_;
+};
+
+}  // namespace wrigglet

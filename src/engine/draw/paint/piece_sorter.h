@@ -1,0 +1,42 @@
+// Works out which triangles of a partly eaten solid need drawing.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/draw/mesh.h"
+
+namespace wrigglet {
+
+/// Without a GPU a triangle costs nearly as much when it faces away as when it is seen, so those of
+/// the whole pieces are left out here.
+class PieceSorter {
+ public:
+  /// `solid` must outlive it.
+  explicit PieceSorter(const PieceMesh& solid);
+
+  /// `sizes` has one entry a piece. `eye` is in the mesh's space: a point (w = 1), or the direction
+  /// toward a viewer who is infinitely far away (w = 0). Returns whether `Whole` has changed.
+  bool Sort(std::span<const float> sizes, Vec4 eye);
+
+  /// The triangles of the whole pieces that can be seen, as indices into the solid's vertices.
+  const std::vector<std::uint32_t>& Whole() const { return whole_; }
+  /// The pieces that are going, each at its present size.
+  const Mesh& Shrinking() const { return shrinking_; }
+
+ private:
+  void ListWhole();
+  void AddFacingEye(PieceMesh::Range range);
+  void AddShrunk(PieceMesh::Range range, Vec3 centre, float size);
+
+  const PieceMesh* solid_;
+  /// One a triangle; a point in front of it has a positive dot product.
+  std::vector<Vec4> planes_;
+  std::vector<bool> isWhole_;
+  Vec4 eye_{0};
+  std::vector<std::uint32_t> whole_;
+  Mesh shrinking_;
+};
+
+}  // namespace wrigglet

@@ -1,0 +1,88 @@
+#include "engine/draw/paint/screen_painter.h"
+
+#include <algorithm>
+
+namespace wrigglet {
+namespace {
+
+/// The blur is worked out on a picture this many pixels high, whatever the window.
+constexpr int kBlurHeight = 240;
+/// How far colours spread for each unit of size above 1, as a share of the screen's height.
+constexpr float kReachPerSize = 0.016F;
+/// Over this much size the small picture fades in, so that its coarseness is never seen.
+constexpr float kFadeInSize = 0.3F;
+
+constexpr const char* kOneBigTriangle = R"(
+out vec2 point;
+void main() {
+  point = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+  gl_Position = vec4(point * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* kCopy = R"(
+uniform sampler2D picture;
+in vec2 point;
+out vec4 result;
+void main() { result = texture(picture, point); })";
+
+constexpr const char* kSmear = R"(
+uniform sampler2D picture;
+uniform vec2 reach;
+in vec2 point;
+out vec4 result;
+void main() {
+  result = vec4(0.0);
+  for (int tap = -4; tap <= 4; ++tap) {
+    result += texture(picture, point + reach * float(tap) / 4.0) * float(5 - abs(tap)) / 25.0;
+  }
+})";
+
+}  // namespace
+
+ScreenPainter::ScreenPainter(DrawCounts& counts)
+    : counts_(&counts), copy_(kOneBigTriangle, kCopy), smear_(kOneBigTriangle, kSmear) {}
+
+void ScreenPainter::Copy(const gl::Texture& picture) {
+  glDisable(GL_BLEND);
+  copy_.Use();
+  Cover(picture);
+}
+
+void ScreenPainter::Blur(const gl::RenderTarget& target, float size) {
+  if (size <= 1) return;
+  const glm::ivec2 small{std::max(target.Size().x * kBlurHeight / target.Size().y, 1), kBlurHeight};
+  if (!smearedOnce_ || smearedOnce_->Size() != small) {
+    smearedOnce_.emplace(small);
+    smearedTwice_.emplace(small);
+  }
+  const float reach = (size - 1) * kReachPerSize;
+  glDisable(GL_BLEND);
+  Smear(target, *smearedOnce_, {reach * kBlurHeight / static_cast<float>(small.x), 0});
+  Smear(*smearedOnce_, *smearedTwice_, {0, reach});
+
+  target.Bind();
+  glEnable(GL_BLEND);
+  glBlendColor(0, 0, 0, std::min((size - 1) / kFadeInSize, 1.0F));
+  glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+  copy_.Use();
+  Cover(smearedTwice_->GetTexture());
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void ScreenPainter::Smear(const gl::RenderTarget& from, const gl::RenderTarget& into, Vec2 reach) {
+  into.Bind();
+  smear_.Use();
+  smear_.Set("reach", reach);
+  Cover(from.GetTexture());
+}
+
+void ScreenPainter::Cover(const gl::Texture& picture) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  picture.Bind();
+  noInputs_.Bind();
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  counts_->AddCall(1);
+}
+
+}  // namespace wrigglet

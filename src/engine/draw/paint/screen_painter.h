@@ -1,0 +1,32 @@
+// Draws that cover a whole target: copying a picture and blurring one.
+#pragma once
+
+#include <optional>
+
+#include "engine/draw/gl/render_target.h"
+#include "engine/draw/overlay.h"
+
+namespace wrigglet {
+
+class ScreenPainter {
+ public:
+  explicit ScreenPainter(DrawCounts& counts);
+
+  /// Stretches `picture` over the viewport.
+  void Copy(const gl::Texture& picture);
+  /// Blurs `target` in place; see `ScreenBlur::size`.
+  void Blur(const gl::RenderTarget& target, float size);
+
+ private:
+  void Smear(const gl::RenderTarget& from, const gl::RenderTarget& into, Vec2 reach);
+  void Cover(const gl::Texture& picture);
+
+  DrawCounts* counts_;
+  gl::Program copy_;
+  gl::Program smear_;
+  gl::VertexArray noInputs_;
+  std::optional<gl::RenderTarget> smearedOnce_;
+  std::optional<gl::RenderTarget> smearedTwice_;
+};
+
+}  // namespace wrigglet

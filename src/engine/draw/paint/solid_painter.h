@@ -1,0 +1,85 @@
+// Draws meshes, crowds of creatures and partly eaten solids.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/draw/bounds.h"
+#include "engine/draw/draw_list.h"
+#include "engine/draw/gl/objects.h"
+#include "engine/draw/overlay.h"
+#include "engine/draw/paint/asset_cache.h"
+#include "engine/draw/paint/piece_sorter.h"
+
+namespace wrigglet {
+
+class SolidPainter {
+ public:
+  enum class Finish { Opaque, SeeThrough };
+
+  explicit SolidPainter(DrawCounts& counts);
+
+  /// For the draws that follow. Nothing below `floorY` is drawn.
+  void SetView(const View& view, std::optional<float> floorY);
+  /// Draws those of `solids` that have this finish and are in view, one draw a mesh.
+  void Paint(std::span<const Solid> solids, Finish finish);
+  void Paint(const EatenSolid& eaten);
+
+  /// In the mesh's own space.
+  const Bounds& BoundsOf(const Solid& solid);
+  bool InView(const Solid& solid);
+
+  void EndFrame();
+
+ private:
+  struct Instance {
+    Vec4 placeAndGloss;
+    Vec4 rotation;
+    Vec4 scaleAndPose;
+    Color tint;
+  };
+
+  /// A mesh as OpenGL holds it.
+  struct Geometry {
+    explicit Geometry(const Mesh& mesh);
+    void SetIndices(std::span<const std::uint32_t> list, GLenum usage);
+
+    gl::Buffer vertices;
+    gl::Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
+    gl::Buffer instances;
+    gl::VertexArray inputs;
+    std::size_t indexCount = 0;
+  };
+
+  struct Poses {
+    explicit Poses(const CreatureModel& model);
+
+    gl::Texture texture;
+  };
+
+  /// Which triangles are drawn changes as the solid is eaten, so the two are kept together.
+  struct Pieces {
+    explicit Pieces(const PieceMesh& solid) : sorter(solid), whole(solid.mesh) {}
+
+    PieceSorter sorter;
+    Geometry whole;
+  };
+
+  void PaintBatch(std::span<const Solid* const> batch);
+  void Draw(Geometry& geometry, std::span<const Solid* const> batch);
+
+  DrawCounts* counts_;
+  View view_;
+  gl::Program rigid_;
+  gl::Program creature_;
+  AssetCache<Bounds> bounds_;
+  AssetCache<Geometry> geometry_;
+  AssetCache<Poses> poses_;
+  AssetCache<Pieces> pieces_;
+  Geometry shrinking_{Mesh{}};
+  std::vector<const Solid*> chosen_;
+  std::vector<Instance> instances_;
+};
+
+}  // namespace wrigglet

@@ -1,0 +1,45 @@
+// Draws what one camera sees: the scenery, what stands on it, and what is always in front.
+#pragma once
+
+#include <optional>
+
+#include "engine/draw/camera.h"
+#include "engine/draw/gl/render_target.h"
+#include "engine/draw/paint/screen_painter.h"
+#include "engine/draw/paint/shadow_painter.h"
+
+namespace wrigglet {
+
+class ViewPainter {
+ public:
+  ViewPainter(DrawCounts& counts, ScreenPainter& screen);
+
+  /// Into a part of `target`, over what is there if there is no `background`.
+  void Paint(const DrawList& list, const gl::SmoothTarget& target, const Viewport& viewport,
+             std::optional<Color> background);
+  void EndFrame();
+
+ private:
+  /// All that decides how the scenery looks.
+  struct SceneryLook {
+    View view;
+    Color background;
+    std::vector<Solid> solids;
+    std::vector<Sprite> decals;
+
+    bool operator==(const SceneryLook&) const = default;
+  };
+
+  void PaintKeptScenery(const DrawList& list, const gl::SmoothTarget& target, Color background);
+  void PaintScenery(const DrawList& list);
+  void PaintPass(const Pass& pass, std::initializer_list<const Pass*> shadowCasters);
+
+  ScreenPainter* screen_;
+  SolidPainter solids_;
+  SpritePainter sprites_;
+  ShadowPainter shadows_{solids_, sprites_};
+  std::optional<SceneryLook> keptLook_;
+  std::optional<gl::RenderTarget> keptScenery_;
+};
+
+}  // namespace wrigglet

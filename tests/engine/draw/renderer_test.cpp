@@ -1,0 +1,216 @@
+#include "engine/draw/renderer.h"
+
+#include <future>
+
+#include <GLES3/gl3.h>
+#include <gtest/gtest.h>
+
+#include "engine/draw/camera.h"
+#include "engine/draw/creature_renderer.h"
+#include "engine/draw/decal.h"
+#include "engine/draw/graphics.h"
+#include "engine/draw/line_renderer.h"
+#include "engine/draw/mesh_renderer.h"
+#include "engine/draw/particle_system.h"
+#include "engine/draw/piece_renderer.h"
+#include "engine/draw/screen_blur.h"
+#include "support/test_world.h"
+
+namespace wrigglet {
+namespace {
+
+constexpr glm::ivec2 kSize{180, 320};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+/// A matt square that faces up.
+void AddTile(Mesh& mesh, Vec3 centre, float half, Color color) {
+  const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+  for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(1, 0, -1)}) {
+    mesh.vertices.push_back({.position = centre + corner * half, .color = color});
+  }
+  for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(first + corner);
+}
+
+Mesh Tile(float half = 0.1F) {
+  Mesh mesh;
+  AddTile(mesh, Vec3(0), half, kWhite);
+  return mesh;
+}
+
+/// A world seen from straight above, against white.
+class RendererTest : public testing::Test {
+ protected:
+  RendererTest() {
+    world->screen = kSize;
+    camera.orthographic = true;
+    camera.background = kWhite;
+    camera.GetNode().SetLocalPosition({0, 5, 0});
+    camera.GetNode().SetLocalEuler({90, 0, 0});
+  }
+  ~RendererTest() override { EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR}); }
+
+  Node& AddAt(Vec3 position, int layer = 0) {
+    Node& node = world->Scene().AddChild({}, position);
+    node.SetLayer(layer);
+    return node;
+  }
+
+  MeshRenderer& AddTileAt(Vec3 position, Color tint, int layer = 0) {
+    auto& added = AddAt(position, layer).Add<MeshRenderer>(tile);
+    added.tint = tint;
+    return added;
+  }
+
+  Color ColorAt(Vec3 point) {
+    const glm::ivec2 pixel = camera.WorldToScreenPoint(point);
+    return renderer.Screenshot(kSize).At(pixel.x, kSize.y - 1 - pixel.y);
+  }
+
+  testing::AssertionResult Shows(Color color, Vec3 point = Vec3(0)) {
+    const Color seen = ColorAt(point);
+    if (glm::distance(seen, color) < 0.1F) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "shows " << seen.r << ", " << seen.g << ", " << seen.b;
+  }
+
+  Graphics graphics{{.size = kSize, .visible = false}};
+  Renderer renderer;
+  TestWorld world;
+  Camera& camera = world.AddNode().Add<Camera>();
+  Deferred<Mesh> tile = Deferred<Mesh>::Of(Tile());
+};
+
+TEST_F(RendererTest, NearerHidesFartherButNeverTheFrontLayer) {
+  AddTileAt({0, 2, 0}, kRed);
+  AddTileAt({0, 1, 0}, kBlue);
+  EXPECT_TRUE(Shows(kRed));
+
+  AddTileAt({0, 0.5F, 0}, kGreen, kFrontLayer);
+  AddTileAt({0, 0.2F, 0}, kBlue, kFrontLayer);
+  EXPECT_TRUE(Shows(kGreen));
+
+  camera.layers = LayerBit(0);
+  EXPECT_TRUE(Shows(kRed));
+}
+
+TEST_F(RendererTest, SharedMeshesAreOneDrawAndWhatIsOutOfViewIsNone) {
+  for (int i = 0; i < 50; ++i) AddTileAt({0, 0, static_cast<float>(i) / 100}, kRed);
+  AddTileAt({9, 0, 0}, kRed);
+  AddTileAt({0, 0, 0}, kRed).GetNode().Hide();
+  renderer.Draw(kSize);
+  EXPECT_EQ(renderer.Counts().drawCalls, 1);
+  EXPECT_EQ(renderer.Counts().triangles, 100);
+
+  AddTileAt({0, 0, -0.5F}, kBlue).GetNode().SetLocalScale({-1, 1, 1});
+  EXPECT_TRUE(Shows(kBlue, {0, 0, -0.5F})) << "a mirror image";
+}
+
+TEST_F(RendererTest, SceneryIsKeptUntilItOrTheCameraChanges) {
+  MeshRenderer& ground = AddTileAt({0, 0, 0.5F}, kGreen, kSceneryLayer);
+  AddTileAt({0, -0.1F, 0.5F}, kRed);
+  EXPECT_TRUE(Shows(kGreen, {0, 0, 0.5F})) << "the ground hides what has sunk";
+  const int firstTime = renderer.Counts().triangles;
+  EXPECT_TRUE(Shows(kGreen, {0, 0, 0.5F}));
+  EXPECT_LT(renderer.Counts().triangles, firstTime);
+
+  ground.tint = kBlue;
+  EXPECT_TRUE(Shows(kBlue, {0, 0, 0.5F}));
+  camera.GetNode().SetLocalPosition({0.3F, 5, 0});
+  EXPECT_TRUE(Shows(kBlue, {0, 0, 0.5F}));
+}
+
+TEST_F(RendererTest, PiecesShrinkAndGoAndBareTheirNeighboursInsides) {
+  PieceMesh pair;
+  for (const float x : {-0.2F, 0.2F}) {
+    const auto first = static_cast<std::uint32_t>(pair.mesh.indices.size());
+    AddTile(pair.mesh, {x, 0.2F, 0}, 0.1F, kGreen);
+    AddTile(pair.mesh, {x, 0.2F, 0.5F}, 0.1F, kRed);
+    pair.pieces.push_back({.centre = {x, 0.2F, 0}, .skin = {first, 6}, .inside = {first + 6, 6}});
+  }
+  pair.pieces[0].neighbours = {1};
+  auto& solid = AddAt(Vec3(0)).Add<PieceRenderer>();
+  solid.mesh = Deferred<PieceMesh>::Of(pair);
+  solid.pieces = {AddAt(Vec3(0)), AddAt(Vec3(0))};
+  const Vec3 inShadowOfSecond{0.33F, 0, -0.05F};
+  EXPECT_TRUE(Shows(kGreen, {0.12F, 0, 0}));
+  EXPECT_FALSE(Shows(kRed, {-0.2F, 0, 0.5F}));
+  EXPECT_LT(ColorAt(inShadowOfSecond).g, 0.85F);
+
+  solid.pieces[1]->SetLocalScale(0.5F);
+  EXPECT_TRUE(Shows(kWhite, {0.12F, 0, 0}));
+  EXPECT_TRUE(Shows(kGreen, {0.2F, 0, 0}));
+  EXPECT_TRUE(Shows(kRed, {-0.2F, 0, 0.5F}));
+
+  solid.pieces[1]->Hide();
+  EXPECT_TRUE(Shows(kWhite, {0.2F, 0, 0}));
+  EXPECT_TRUE(Shows(kWhite, inShadowOfSecond));
+}
+
+TEST_F(RendererTest, EachOfACrowdFollowsItsOwnAnimatorInOneDraw) {
+  const Motion slide{"slide",
+                     [](const Vertex& at, float phase) { return at.position + kForward * phase; }};
+  const auto model = Deferred<CreatureModel>::Of(BakeCreature(Tile(), {slide}));
+  for (const float x : {-0.3F, 0.3F}) {
+    Node& node = AddAt({x, 0, 0});
+    auto& creature = node.Add<CreatureRenderer>();
+    creature.model = model;
+    creature.shadow = {};
+    creature.tint = x < 0 ? kRed : kBlue;
+    creature.animator = node.Add<Animator>(Animator::Clips{{.name = x < 0 ? "slide" : "rest"}});
+  }
+  world.Wait(0.5s);
+  EXPECT_TRUE(Shows(kRed, {-0.3F, 0, 0.5F}));
+  EXPECT_TRUE(Shows(kBlue, {0.3F, 0, 0}));
+  EXPECT_EQ(renderer.Counts().drawCalls, 1);
+}
+
+TEST_F(RendererTest, ALiveFrameLeavesOutWhatAScreenshotWaitsFor) {
+  std::promise<void> mayFinish;
+  AddTileAt(Vec3(0), kRed).mesh = Deferred<Mesh>([permit = mayFinish.get_future().share()] {
+    permit.wait();
+    return Tile();
+  });
+  renderer.Draw(kSize);
+  EXPECT_FALSE(renderer.IsComplete());
+  mayFinish.set_value();
+  EXPECT_TRUE(Shows(kRed));
+  EXPECT_TRUE(renderer.IsComplete());
+}
+
+TEST_F(RendererTest, DecalsLinesAndParticlesAppearAndParticlesEnd) {
+  AddAt({0, 0, 0.6F}).Add<Decal>().color = kGreen;
+  auto& line = AddAt(Vec3(0)).Add<LineRenderer>();
+  line.points = {{-0.4F, 0, -0.6F}, {0.4F, 0, -0.6F}};
+  line.color = kBlue;
+  const ParticleEffect still{.velocity = Vec3(0), .scatter = Vec3(0)};
+  auto& dust = AddAt(Vec3(0)).Add<ParticleSystem>(still, kRed);
+  dust.Play();
+  world.Wait(0.3s);
+  EXPECT_TRUE(Shows(kGreen, {0, 0, 0.6F}));
+  EXPECT_TRUE(Shows(kBlue, {0.2F, 0, -0.6F}));
+  EXPECT_TRUE(Shows(kRed));
+
+  world.Wait(0.5s);
+  EXPECT_FALSE(dust.IsPlaying());
+  EXPECT_TRUE(Shows(kWhite));
+}
+
+TEST_F(RendererTest, BlurSpreadsColoursOnceItsSizeIsAboveOne) {
+  AddTileAt(Vec3(0), kRed);
+  auto& blur = AddAt(Vec3(0)).Add<ScreenBlur>();
+  const Vec3 justOutside{0.11F, 0, 0};
+  EXPECT_TRUE(Shows(kWhite, justOutside));
+  blur.size = 2.5F;
+  EXPECT_LT(ColorAt(justOutside).g, 0.85F);
+}
+
+TEST_F(RendererTest, AWideWindowShowsTheGameBetweenBars) {
+  const Pixels shot = renderer.Screenshot({640, 320});
+  EXPECT_EQ(shot.At(320, 160), kWhite);
+  EXPECT_LT(shot.At(190, 160).g, 0.3F);
+  EXPECT_LT(shot.At(450, 160).g, 0.3F);
+}
+
+}  // namespace
+}  // namespace wrigglet
