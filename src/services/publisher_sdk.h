@@ -14,7 +14,7 @@ class PublisherSdk : public RemoteSource {
   PublisherSdk() : RemoteSource("publisher") {}
 
   /// Registers `defaults` at once, then fetches and activates. Read the values with `GetValue`.
-  Task FetchRemoteConfig(const RemoteDefaults& defaults);
+  ServiceTask FetchRemoteConfig(const RemoteDefaults& defaults);
 
   /// Journalled under its own name, with the parameter "value" unless that is empty.
   void SendDesignEvent(std::string_view name, std::string_view value = {});

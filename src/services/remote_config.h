@@ -70,13 +70,13 @@ class RemoteConfigService : public RemoteSource {
 
   RemoteConfigService() : RemoteSource("remote-config") {}
 
-  Task CheckDependencies();
-  Task SetConfigSettings(int fetchTimeoutMs, int minimumFetchIntervalMs);
+  ServiceTask CheckDependencies();
+  ServiceTask SetConfigSettings(int fetchTimeoutMs, int minimumFetchIntervalMs);
   /// Adds to the defaults at once, however the task ends.
-  Task SetDefaults(const RemoteDefaults& defaults);
-  Task Fetch(int cacheExpirationMs = 0);
+  ServiceTask SetDefaults(const RemoteDefaults& defaults);
+  ServiceTask Fetch(int cacheExpirationMs = 0);
   /// Lets `GetValue` see what was fetched.
-  Task Activate();
+  ServiceTask Activate();
 };
 
 }  // namespace wrigglet

@@ -1,5 +1,5 @@
 // What the stand-ins for the outside services have in common. None of them uses the network or a
-// thread: a request is answered in a later frame, by the game's own clock, so a run can be
+// thread: a request is answered after its call returns, by the game's own clock, so a run can be
 // repeated. Each is reached as `World::Current().Service<T>()`.
 #pragma once
 
@@ -8,12 +8,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "services/event_journal.h"
 
 namespace wrigglet {
 
-/// How a stand-in treats a request. By default it succeeds in the next frame.
+/// How a stand-in treats a request. By default it succeeds within a frame.
 struct Conduct {
   bool fails = false;
   bool answers = true;
@@ -26,7 +27,7 @@ struct Conduct {
 };
 
 /// A request on its way. Copies refer to the same request.
-class Task {
+class ServiceTask {
  public:
   bool IsCompleted() const { return state_->completed; }
   bool IsFaulted() const { return state_->faulted; }
@@ -70,7 +71,7 @@ class StandIn {
   ~StandIn() = default;
 
   /// When the answer is due, `work` is done unless the request is to fail; it may fail it too.
-  Task Request(std::string_view operation, std::function<bool()> work = {});
+  ServiceTask Request(std::string_view operation, std::function<bool()> work = {});
   /// Writes to the journal; false if the service dropped the event.
   bool Record(std::string_view name, EventParameters parameters = {});
 

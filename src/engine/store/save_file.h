@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <future>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/store/stored_settings.h"
 
@@ -31,11 +33,13 @@ class SaveFile {
 
  private:
   void Load();
-  std::optional<StoredValues> ReadOrSetAside(const std::filesystem::path& path,
-                                             std::string& complaint);
-  bool HasWork() const;
-  void StartWriting();
+  /// Whether the file was good. If it is there but damaged, `complaints` says so.
+  bool TryLoad(const std::filesystem::path& path, std::string& complaints);
+  bool SaveDue() const { return savedRevision_ != store_.Revision(); }
+  void StartWriting(bool withBackup);
+  /// Waits for the write under way, if there is one.
   void FinishWriting();
+  void ReportFailure(std::string_view reason);
 
   std::filesystem::path path_;
   std::filesystem::path backupPath_;
@@ -43,14 +47,15 @@ class SaveFile {
 
   /// The store's revision that the file holds; none when the file is missing or damaged.
   std::optional<std::uint64_t> savedRevision_;
-  bool backupDue_ = true;
-  /// The damaged file could not be moved yet, and nothing may be written until it has been.
-  bool damagedFileInPlace_ = false;
+  std::optional<std::uint64_t> backedUpRevision_;
+  /// Damaged files that could not be moved yet. Nothing is written until they have been.
+  std::vector<std::filesystem::path> toSetAside_;
   bool failing_ = false;
   Clock::time_point nextWrite_;
   Clock::time_point nextBackup_;
 
   std::uint64_t revisionBeingWritten_ = 0;
+  bool backupBeingWritten_ = false;
   std::future<void> writing_;
 };
 

@@ -26,14 +26,14 @@ class StoredSettings {
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
 
-  bool HasKey(std::string_view key) const;
+  /// Whatever is stored under `key`, good until the store next changes; null if it is absent.
+  const StoredValue* Find(std::string_view key) const;
+  bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
   void DeleteKey(std::string_view key);
 
-  /// Rises with every change to any key. Writing the value that a key already has is no change.
+  /// Rises with every change to any key, so what was parsed from the store stays good for as long
+  /// as this stays the same. Writing the value that a key already has is no change.
   std::uint64_t Revision() const { return revision_; }
-  /// The revision at which `key` last changed, or 0 while it is absent. Something parsed from the
-  /// key stays good for as long as this stays the same.
-  std::uint64_t Revision(std::string_view key) const;
 
   StoredValues Snapshot() const;
   /// Replaces everything in the store.
@@ -42,7 +42,6 @@ class StoredSettings {
  private:
   struct Entry {
     StoredValue value;
-    std::uint64_t revision = 0;
     mutable bool typeReported = false;
   };
 
@@ -52,7 +51,7 @@ class StoredSettings {
   };
 
   template <class T>
-  const T* Find(std::string_view key) const;
+  const T* FindAs(std::string_view key) const;
   template <class T, class Given>
   void Set(std::string_view key, Given value);
 
