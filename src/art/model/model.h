@@ -29,7 +29,7 @@ struct ModelPart {
 };
 
 /// A run of pieces that is eaten as one wound, or as one wound from each start.
-struct Band {
+struct PieceBand {
   int count = 0;
   std::vector<Vec3> starts;
   /// Where its pieces lie. Without strokes, it takes what the other bands leave.
@@ -50,7 +50,7 @@ struct Model {
   std::vector<ModelPart> parts;
   std::map<std::string, Vec3, std::less<>> markers;
   /// In eating order; none if the model is not eaten.
-  std::vector<Band> bands;
+  std::vector<PieceBand> bands;
   /// From the outside in.
   std::vector<Rind> rinds;
 

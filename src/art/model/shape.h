@@ -2,30 +2,13 @@
 #pragma once
 
 #include <cstddef>
-#include <limits>
 #include <optional>
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/draw/bounds.h"
 
 namespace wrigglet {
-
-/// An upright box around something; empty until it is given a point.
-struct Extent {
-  Vec3 low{std::numeric_limits<float>::max()};
-  Vec3 high{std::numeric_limits<float>::lowest()};
-
-  void Include(Vec3 point) {
-    low = glm::min(low, point);
-    high = glm::max(high, point);
-  }
-  void Include(const Extent& other) {
-    low = glm::min(low, other.low);
-    high = glm::max(high, other.high);
-  }
-  Vec3 Size() const { return high - low; }
-  Vec3 Centre() const { return (low + high) / 2.0F; }
-};
 
 /// One simple solid in a space of its own.
 struct Primitive {
@@ -45,39 +28,39 @@ struct Primitive {
   float rounding = 0;
 
   float Distance(Vec3 point) const;
-  Extent Bounds() const;
+  Bounds Box() const;
   /// Half the thickness of its thinnest stretch.
   float Fineness() const;
 };
 
 /// A primitive set in its place.
-class Solid {
+class PlacedSolid {
  public:
-  Solid(Primitive primitive, const Mat4& placement);
+  PlacedSolid(Primitive primitive, const Mat4& placement);
 
   /// Negative inside.
   float Distance(Vec3 point) const;
   /// Whether `Distance` is sure to be at least `limit`; far cheaper than asking.
   bool IsBeyond(Vec3 point, float limit) const;
 
-  const Extent& Bounds() const { return bounds_; }
+  const Bounds& Box() const { return bounds_; }
   float Fineness() const { return primitive_.Fineness() * scale_; }
   Vec3 FirstPoint() const;
-  /// Maps the unit cube onto the solid's own, turned box, whose volume is `BoxVolume`.
-  Vec3 PointInBox(Vec3 fractions) const;
-  float BoxVolume() const;
+  /// Maps the unit cube onto the solid's own, turned box, whose volume is `OwnBoxVolume`.
+  Vec3 PointInOwnBox(Vec3 fractions) const;
+  float OwnBoxVolume() const;
 
  private:
   Primitive primitive_;
   Mat4 placement_;
   Mat4 inverse_;
   float scale_;
-  Extent ownBounds_;
-  Extent bounds_;
+  Bounds ownBounds_;
+  Bounds bounds_;
 };
 
 /// What a solid does to those listed before it.
-struct Stroke {
+struct ShapeStroke {
   enum class Effect {
     Add,
     Cut,
@@ -87,7 +70,7 @@ struct Stroke {
     Fill
   };
 
-  Solid solid;
+  PlacedSolid solid;
   Effect effect = Effect::Add;
   /// A cut without a colour shows that of the solid it cuts.
   std::optional<Vec3> color;
@@ -101,7 +84,7 @@ struct Stroke {
 
 /// Strokes applied in order, which make one surface.
 struct Shape {
-  std::vector<Stroke> strokes;
+  std::vector<ShapeStroke> strokes;
 
   /// Negative inside.
   float Distance(Vec3 point) const;
@@ -110,7 +93,7 @@ struct Shape {
   Vec3 Project(Vec3 point) const;
   /// Where something that falls along the line through `point` first touches the surface.
   std::optional<Vec3> Drop(Vec3 point, Vec3 down) const;
-  Extent Bounds() const;
+  Bounds Box() const;
 
   /// The index of the stroke whose colour a point of the surface has, soft paint aside.
   std::size_t CoatAt(Vec3 point) const;

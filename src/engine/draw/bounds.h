@@ -26,6 +26,7 @@ struct Bounds {
   bool IsEmpty() const { return low.x > high.x; }
   Vec3 Centre() const { return (low + high) / 2.0F; }
   Vec3 HalfSize() const { return IsEmpty() ? Vec3(0) : (high - low) / 2.0F; }
+  Vec3 Size() const { return 2.0F * HalfSize(); }
   float Radius() const { return glm::length(HalfSize()); }
 };
 

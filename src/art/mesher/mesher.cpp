@@ -1,0 +1,213 @@
+#include "art/mesher/mesher.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <functional>
+#include <unordered_set>
+
+#include "art/mesher/surface.h"
+#include "art/mesher/trace.h"
+
+namespace wrigglet {
+namespace {
+
+/// The share of a budget that goes to the form. The rest is spent where the shading needs it.
+constexpr float kFormShare = 0.8F;
+constexpr int kRefiningRounds = 3;
+/// A smaller error in a colour or a normal is not worth a triangle.
+constexpr float kVisibleError = 0.03F;
+/// What a colour is multiplied by in the deepest crease: warm, so that shadows do not look dirty.
+constexpr Vec3 kCreaseShade{0.62F, 0.5F, 0.52F};
+
+/// What a triangle's label stands for.
+struct Coat {
+  const Shape* shape;
+  std::size_t stroke;
+  int detail;
+};
+
+bool LookAlike(const ShapeStroke& a, const ShapeStroke& b) {
+  return a.color == b.color && a.tinted == b.tinted;
+}
+
+class Mesher {
+ public:
+  Mesher(const Figure& figure, int triangles) : figure_(figure), budget_(triangles) {
+    Bounds bounds = figure.shape.Box();
+    for (const Shape& detail : figure.details) {
+      bounds.Include(detail.Box().low);
+      bounds.Include(detail.Box().high);
+    }
+    size_ = std::max({bounds.Size().x, bounds.Size().y, bounds.Size().z});
+  }
+
+  FigureMesh Run() {
+    const float grain =
+        size_ / std::clamp(2.2F * std::sqrt(static_cast<float>(budget_)), 56.0F, 180.0F);
+    AddShape(figure_.shape, FigureMesh::kSkin, grain);
+    for (std::size_t i = 0; i < figure_.details.size(); ++i) {
+      AddShape(figure_.details[i], static_cast<int>(i), grain);
+    }
+    Thin(surface_, static_cast<int>(kFormShare * static_cast<float>(budget_)));
+    SettleOnShapes();
+    for (int round = kRefiningRounds; round > 0; --round) {
+      Refine((budget_ - std::ssize(surface_.triangles)) / (2 * round));
+    }
+    return Emit();
+  }
+
+ private:
+  /// Fine enough for the thinnest solid, as far as that is affordable.
+  static float GrainFor(const Shape& shape, bool isDetail, float usual) {
+    float finest = 2 * usual;
+    bool isPainted = false;
+    for (const ShapeStroke& stroke : shape.strokes) {
+      if (stroke.effect == ShapeStroke::Effect::Add)
+        finest = std::min(finest, stroke.solid.Fineness());
+      isPainted |= stroke.effect != ShapeStroke::Effect::Add;
+    }
+    if (!isDetail) return std::clamp(finest, 0.7F * usual, usual);
+    return std::max(finest / (isPainted ? 6 : 2.2F), glm::length(shape.Box().Size()) / 200);
+  }
+
+  void AddShape(const Shape& shape, int detail, float usualGrain) {
+    if (std::ranges::count(shape.strokes, ShapeStroke::Effect::Add, &ShapeStroke::effect) == 0)
+      return;
+    const std::vector<std::uint32_t> labels = LabelStrokes(shape, detail);
+    Surface traced = Trace(shape, GrainFor(shape, detail != FigureMesh::kSkin, usualGrain));
+    CutAlongBorders(traced, [&](Vec3 point) { return labels[shape.CoatAt(point)]; });
+    surface_.Append(traced);
+  }
+
+  /// Strokes that look alike share a label, unless soft paint comes between them.
+  std::vector<std::uint32_t> LabelStrokes(const Shape& shape, int detail) {
+    std::vector<std::uint32_t> labels;
+    std::size_t firstShared = coats_.size();
+    for (const ShapeStroke& stroke : shape.strokes) {
+      std::size_t label = firstShared;
+      while (label < coats_.size() && !LookAlike(shape.strokes[coats_[label].stroke], stroke))
+        ++label;
+      if (label == coats_.size()) coats_.push_back({&shape, labels.size(), detail});
+      labels.push_back(static_cast<std::uint32_t>(label));
+      if (stroke.effect == ShapeStroke::Effect::Paint && stroke.softness > 0)
+        firstShared = coats_.size();
+    }
+    return labels;
+  }
+
+  void SettleOnShapes() {
+    std::vector<bool> settled(surface_.points.size());
+    for (const Surface::Triangle& triangle : surface_.triangles) {
+      for (const std::uint32_t corner : triangle.corners) {
+        if (settled[corner]) continue;
+        settled[corner] = true;
+        surface_.points[corner] = coats_[triangle.label].shape->Project(surface_.points[corner]);
+      }
+    }
+  }
+
+  /// From 0 in the open to 1 in a deep crease.
+  float Occlusion(Vec3 point, Vec3 normal) const {
+    float occlusion = 0;
+    for (const float fraction : {0.015F, 0.04F, 0.08F}) {
+      const float reach = fraction * size_;
+      occlusion +=
+          std::clamp(1 - figure_.shape.Distance(point + normal * reach) / reach, 0.0F, 1.0F);
+    }
+    return std::min(occlusion / 2, 1.0F);
+  }
+
+  Vertex Shade(Vec3 point, std::uint32_t label) const {
+    const Coat& coat = coats_[label];
+    const Vec3 normal = coat.shape->Normal(point);
+    const Vec3 shade = glm::mix(Vec3{1}, kCreaseShade, Occlusion(point, normal));
+    return {point, normal, coat.shape->ColorAt(point, coat.stroke) * shade,
+            coat.shape->strokes[coat.stroke].tinted};
+  }
+
+  std::uint32_t VertexFor(std::uint32_t point, std::uint32_t label) {
+    const auto entry =
+        vertexIndices_.try_emplace(std::uint64_t{point} << 32 | label, vertices_.size());
+    if (entry.second) vertices_.push_back(Shade(surface_.points[point], label));
+    return entry.first->second;
+  }
+
+  struct Midpoint {
+    std::uint64_t edge;
+    Vec3 point;
+    float gain;
+  };
+
+  /// How much better an edge would look with a corner in its middle.
+  Midpoint Weigh(std::uint32_t from, std::uint32_t to, std::uint32_t label) {
+    constexpr float kNormalWeight = 0.4F;
+    const Vertex a = vertices_[VertexFor(from, label)];
+    const Vertex b = vertices_[VertexFor(to, label)];
+    const Vertex middle =
+        Shade(coats_[label].shape->Project((a.position + b.position) / 2.0F), label);
+    const float error = glm::distance(middle.color, (a.color + b.color) / 2.0F) +
+                        kNormalWeight * glm::distance(middle.normal, (a.normal + b.normal) / 2.0F);
+    return {EdgeKey(from, to), middle.position,
+            (error - kVisibleError) * glm::distance(a.position, b.position)};
+  }
+
+  /// Splits the edges along which the shading is most wrong.
+  void Refine(std::ptrdiff_t edges) {
+    if (edges <= 0) return;
+    for (const Surface::Triangle& triangle : surface_.triangles) {
+      for (std::size_t i = 0; i < 3; ++i) {
+        const std::uint32_t from = triangle.corners[i];
+        const std::uint32_t to = triangle.corners[(i + 1) % 3];
+        if (!weighed_.insert(EdgeKey(from, to)).second) continue;
+        const Midpoint midpoint = Weigh(from, to, triangle.label);
+        if (midpoint.gain > 0) midpoints_.push_back(midpoint);
+      }
+    }
+    std::ranges::stable_sort(midpoints_, {}, &Midpoint::gain);
+    EdgeSplits splits;
+    for (; !midpoints_.empty() && std::ssize(splits) < edges; midpoints_.pop_back()) {
+      splits[midpoints_.back().edge] = surface_.AddPoint(midpoints_.back().point);
+    }
+    SplitEdges(surface_, splits);
+  }
+
+  FigureMesh Emit() {
+    FigureMesh result;
+    for (const Surface::Triangle& triangle : surface_.triangles) {
+      for (const std::uint32_t corner : triangle.corners) {
+        result.mesh.indices.push_back(VertexFor(corner, triangle.label));
+      }
+      result.details.push_back(coats_[triangle.label].detail);
+    }
+    result.mesh.vertices = std::move(vertices_);
+    return result;
+  }
+
+  const Figure& figure_;
+  int budget_;
+  float size_ = 0;
+  std::vector<Coat> coats_;
+  Surface surface_;
+  std::unordered_set<std::uint64_t> weighed_;
+  std::vector<Midpoint> midpoints_;
+  std::vector<Vertex> vertices_;
+  std::unordered_map<std::uint64_t, std::uint32_t> vertexIndices_;
+};
+
+}  // namespace
+
+FigureMesh MeshFigure(const Figure& figure, int triangles) {
+  return Mesher(figure, triangles).Run();
+}
+
+void Append(Mesh& mesh, const Mesh& more, Vec3 shift) {
+  const auto offset = static_cast<std::uint32_t>(mesh.vertices.size());
+  for (Vertex vertex : more.vertices) {
+    vertex.position += shift;
+    mesh.vertices.push_back(vertex);
+  }
+  for (const std::uint32_t index : more.indices) mesh.indices.push_back(index + offset);
+}
+
+}  // namespace wrigglet

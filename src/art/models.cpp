@@ -1,0 +1,124 @@
+#include "art/models.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "art/mesher/mesher.h"
+#include "art/mesher/piece_mesher.h"
+#include "engine/base/assets.h"
+
+namespace wrigglet {
+namespace {
+
+/// The share of its triangles that a figure keeps in a small mesh.
+constexpr float kSmall = 0.25F;
+constexpr int kFewestSmallTriangles = 60;
+/// Pieces take megabytes, so only those of the last few levels are kept.
+constexpr std::size_t kPieceMeshesKept = 3;
+
+/// Values that are made once for each name and never change. Any thread may ask.
+template <class T>
+class Shelf {
+ public:
+  template <class Make>
+  const T& Get(std::string_view name, Make make) {
+    const std::scoped_lock lock(mutex_);
+    auto entry = values_.find(name);
+    if (entry == values_.end()) entry = values_.emplace(name, make()).first;
+    return entry->second;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, T, std::less<>> values_;
+};
+
+std::string FileOf(std::string_view name) { return fmt::format("models/{}.model", name); }
+
+Mesh MeshOf(const Figure& figure, float share = 1) {
+  const auto triangles = static_cast<int>(share * static_cast<float>(figure.triangles));
+  return MeshFigure(figure, std::max(triangles, std::min(figure.triangles, kFewestSmallTriangles)))
+      .mesh;
+}
+
+Mesh MeshOfAll(const Model& model, float share) {
+  Mesh mesh = MeshOf(model.body, share);
+  for (const ModelPart& part : model.parts) Append(mesh, MeshOf(part.figure, share));
+  // Beside a whole body, little of the remains is seen.
+  Append(mesh, MeshOf(model.remains, share * kSmall));
+  return mesh;
+}
+
+/// One shelf serves each place that calls this, since each passes a lambda of its own type.
+template <class Make>
+Deferred<Mesh> SharedMesh(std::string_view name, Make make, std::string_view variant = {}) {
+  const Model& model = LoadModel(name);
+  static Shelf<Deferred<Mesh>> meshes;
+  return meshes.Get(fmt::format("{} {}", name, variant),
+                    [&] { return Deferred<Mesh>([&model, make] { return make(model); }); });
+}
+
+}  // namespace
+
+bool ModelExists(std::string_view name) { return AssetExists(FileOf(name)); }
+
+const Model& LoadModel(std::string_view name) {
+  static Shelf<Model> models;
+  return models.Get(name, [&] { return ParseModel(ReadAsset(FileOf(name)), FileOf(name)); });
+}
+
+Deferred<Mesh> ModelMesh(std::string_view name) {
+  return SharedMesh(name, [](const Model& model) { return MeshOf(model.body); });
+}
+
+Deferred<Mesh> PartMesh(std::string_view name, std::string_view part) {
+  const auto make = [&found = LoadModel(name).Part(part)](const Model&) {
+    Mesh mesh;
+    Append(mesh, MeshOf(found.figure), -found.pivot);
+    return mesh;
+  };
+  return SharedMesh(name, make, part);
+}
+
+Deferred<Mesh> WholeMesh(std::string_view name) {
+  return SharedMesh(name, [](const Model& model) { return MeshOfAll(model, 1); });
+}
+
+const std::vector<PiecePlace>& PiecePlaces(std::string_view name) {
+  const Model& model = LoadModel(name);
+  static Shelf<std::vector<PiecePlace>> places;
+  return places.Get(name, [&] { return LayOutPieces(model); });
+}
+
+Deferred<PieceMesh> ModelPieces(std::string_view name) {
+  using Entry = std::pair<const Model*, Deferred<PieceMesh>>;
+  const Model& model = LoadModel(name);
+  const std::vector<PiecePlace>& places = PiecePlaces(name);
+  static std::mutex mutex;
+  static std::vector<Entry> recent;
+  const std::scoped_lock lock(mutex);
+  const auto kept = std::ranges::find(recent, &model, &Entry::first);
+  if (kept != recent.end()) return kept->second;
+  if (recent.size() == kPieceMeshesKept) recent.erase(recent.begin());
+  return recent.emplace_back(&model, [&model, &places] { return MeshPieces(model, places); })
+      .second;
+}
+
+Deferred<Mesh> RemainsMesh(std::string_view name) {
+  return SharedMesh(name, [](const Model& model) { return MeshOf(model.remains); });
+}
+
+Deferred<Mesh> SmallMesh(std::string_view name) {
+  return SharedMesh(name, [](const Model& model) { return MeshOfAll(model, kSmall); });
+}
+
+Deferred<Mesh> SmallRemainsMesh(std::string_view name) {
+  return SharedMesh(name, [](const Model& model) { return MeshOf(model.remains, 2 * kSmall); });
+}
+
+}  // namespace wrigglet
