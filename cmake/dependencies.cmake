@@ -14,3 +14,8 @@ if(WRIGGLET_DEVELOPER)
   find_package(benchmark REQUIRED)
   find_package(GTest REQUIRED)
 endif()
+
+find_file(WRIGGLET_FONT_FILE Quicksand-Bold.ttf REQUIRED
+  PATH_SUFFIXES share/fonts/truetype/quicksand share/fonts/quicksand share/fonts/TTF)
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/engine/ui/font.cpp
+  PROPERTIES COMPILE_DEFINITIONS WRIGGLET_FONT_FILE="${WRIGGLET_FONT_FILE}")

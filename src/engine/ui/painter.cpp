@@ -1,0 +1,145 @@
+#include "engine/ui/painter.h"
+
+#include <array>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/font.h"
+#include "engine/ui/paint/picture_atlas.h"
+#include "engine/ui/paint/triangle_brush.h"
+#include "engine/world/world.h"
+
+namespace wrigglet {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec4 spot;
+layout(location = 2) in vec4 shape;
+layout(location = 3) in vec4 color;
+layout(location = 4) in vec4 outlineColor;
+uniform vec2 halfScreen;
+out vec2 vPoint;
+out vec4 vGradient;
+flat out vec2 vHalf;
+flat out vec4 vShape;
+flat out vec4 vColor;
+flat out vec4 vOutline;
+void main() {
+  vPoint = spot.xy;
+  vGradient = color;
+  vHalf = spot.zw;
+  vShape = shape;
+  vColor = color;
+  vOutline = outlineColor;
+  gl_Position = vec4(position / halfScreen, 0.0, 1.0);
+})";
+
+constexpr std::string_view kBoxShader = R"(
+in vec2 vPoint;
+in vec4 vGradient;
+flat in vec2 vHalf;
+flat in vec4 vShape;
+flat in vec4 vOutline;
+out vec4 pixel;
+void main() {
+  vec2 corner = abs(vPoint) - vHalf + vShape.x;
+  float depth = vShape.x - length(max(corner, 0.0)) - min(max(corner.x, corner.y), 0.0);
+  depth = min(depth, vShape.z - depth) + 0.5;
+  pixel = mix(vOutline, vGradient, clamp(depth - vShape.y, 0.0, 1.0)) *
+          clamp(depth * vShape.w, 0.0, 1.0);
+})";
+
+constexpr std::string_view kPictureShader = R"(
+uniform sampler2D atlas;
+in vec2 vPoint;
+flat in vec4 vColor;
+out vec4 pixel;
+void main() { pixel = texture(atlas, vPoint) * vColor; })";
+
+constexpr std::string_view kTextShader = R"(
+uniform sampler2D atlas;
+in vec2 vPoint;
+flat in vec4 vShape;
+flat in vec4 vColor;
+out vec4 pixel;
+void main() {
+  float field = texture(atlas, vPoint).r;
+  float inside = clamp((field - vShape.x) * vShape.y + 0.5, 0.0, 1.0);
+  // Very small letters blur out as far as the field goes, and must not show its square end.
+  pixel = vColor * min(inside, field * 16.0);
+})";
+
+}  // namespace
+
+class UiPainter::Tools {
+ public:
+  Tools() {
+    layout_.Attach(vertices_, sizeof(UiVertex),
+                   {{0, 2, offsetof(UiVertex, position)},
+                    {1, 4, offsetof(UiVertex, spot)},
+                    {2, 4, offsetof(UiVertex, shape)},
+                    {3, 4, offsetof(UiVertex, color)},
+                    {4, 4, offsetof(UiVertex, outlineColor)}});
+  }
+
+  void Paint(World& world, Overlay& overlay) {
+    Gather(overlay);
+    if (pictures_.IsFull()) {
+      pictures_.Clear();
+      Gather(overlay);
+    }
+    for (const UiBatches::Batch& batch : batches_.All()) {
+      if (batch.material == UiMaterial::Text) RefreshLetters(world.Service<Font>());
+      Draw(batch, overlay);
+    }
+  }
+
+ private:
+  void Gather(Overlay& overlay) {
+    batches_.Clear();
+    TriangleBrush brush(batches_, pictures_, overlay, Canvas::PixelsPerUnit());
+    for (const ShownWidget& shown : ListShownWidgets()) {
+      if (shown.appearance.tint.a > 0) shown.widget->Paint(brush, shown.appearance);
+    }
+  }
+
+  void RefreshLetters(const Font& font) {
+    if (font_.Get() == &font && fontRevision_ == font.Revision()) return;
+    font_ = font;
+    fontRevision_ = font.Revision();
+    letters_.Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Font::kAtlasSide, Font::kAtlasSide, GL_RED,
+                    GL_UNSIGNED_BYTE, font.Atlas().data());
+  }
+
+  void Draw(const UiBatches::Batch& batch, Overlay& overlay) {
+    const gl::Program& program = programs_[static_cast<int>(batch.material)];
+    program.Use();
+    program.Set("halfScreen", World::Current().screen / 2.F);
+    if (batch.material == UiMaterial::Picture) pictures_.GetTexture().Bind();
+    if (batch.material == UiMaterial::Text) letters_.Bind();
+    layout_.Bind();
+    vertices_.Upload(batch.vertices);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+    overlay.Counts().AddCall(batch.vertices.size() / 3);
+  }
+
+  /// In the order of `UiMaterial`.
+  std::array<gl::Program, 3> programs_{gl::Program(kVertexShader, kBoxShader),
+                                       gl::Program(kVertexShader, kPictureShader),
+                                       gl::Program(kVertexShader, kTextShader)};
+  gl::Buffer vertices_;
+  gl::VertexArray layout_;
+  UiBatches batches_;
+  PictureAtlas pictures_;
+  gl::Texture letters_{Font::kAtlasSide, Font::kAtlasSide, GL_R8};
+  Ref<const Font> font_;
+  std::size_t fontRevision_ = 0;
+};
+
+UiPainter::UiPainter() : tools_(std::make_unique<Tools>()) {}
+UiPainter::~UiPainter() = default;
+
+void UiPainter::Paint(World& world, Overlay& overlay) { tools_->Paint(world, overlay); }
+
+}  // namespace wrigglet
