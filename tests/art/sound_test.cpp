@@ -43,8 +43,8 @@ a: @1 C4)",
 TEST(Recipe, MistakesNameTheirFileAndLine) {
   for (const std::string mistake :
        {"a: H4", "a: C", "a: C4>", "b: C4", "a: C4 |", "a: $p", "a: C4 x9999", "a: @500 C4",
-        "voice a", "voice b hum=1", "voice b decay=0", "voice b gain=nan", "voice b bend=1",
-        "voice b wave", "peak 2", "volume 1", "tempo", "# and no note at all"}) {
+        "a: @1 C4 x2", "voice a", "voice b hum=1", "voice b decay=0", "voice b gain=nan",
+        "voice b bend=1", "voice b wave", "peak 2", "volume 1", "tempo", "# and no note at all"}) {
     EXPECT_THAT([&] { ParseRecipe("voice a\n\n" + mistake, "bad.sound"); },
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("bad.sound:3:")))
         << mistake;

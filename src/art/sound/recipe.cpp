@@ -106,6 +106,9 @@ class RecipeReader {
     if (!words.empty() && words.back().starts_with('x')) {
       times = static_cast<int>(RecipeNumber(words.back().substr(1), 1, 256));
       words = words.first(words.size() - 1);
+      if (std::ranges::any_of(words, [](auto word) { return word.starts_with('@'); })) {
+        throw RecipeMistake("a jump in a repeated line would pile its notes up");
+      }
     }
     std::vector<std::string_view> expanded;
     for (; times > 0; --times) {
