@@ -12,8 +12,8 @@
 namespace wrigglet {
 namespace {
 
-/// The share of a budget that goes to the form. The rest is spent where the shading needs it.
-constexpr float kFormShare = 0.8F;
+/// The share of a budget that goes to the form. The rest is spent on shading and borders.
+constexpr float kFormShare = 0.68F;
 constexpr int kRefiningRounds = 3;
 /// A smaller error in a colour or a normal is not worth a triangle.
 constexpr float kVisibleError = 0.03F;
@@ -139,8 +139,14 @@ class Mesher {
     float gain;
   };
 
+  /// One of the two triangles at an edge.
+  struct Side {
+    std::uint32_t label;
+    std::uint32_t opposite;
+  };
+
   /// How much better an edge would look with a corner in its middle.
-  Midpoint Weigh(std::uint32_t from, std::uint32_t to, std::uint32_t label) {
+  Midpoint WeighShading(std::uint32_t from, std::uint32_t to, std::uint32_t label) {
     constexpr float kNormalWeight = 0.4F;
     const Vertex a = vertices_[VertexFor(from, label)];
     const Vertex b = vertices_[VertexFor(to, label)];
@@ -152,18 +158,54 @@ class Mesher {
             (error - kVisibleError) * glm::distance(a.position, b.position)};
   }
 
-  /// Splits the edges along which the shading is most wrong.
-  void Refine(std::ptrdiff_t edges) {
-    if (edges <= 0) return;
+  /// The middle of a straight border between two colours, moved to where the border truly runs. It
+  /// stays within one of the two triangles, so neither can fold over.
+  Midpoint WeighBorder(std::uint32_t from, std::uint32_t to,
+                       const std::array<Side, 2>& sides) const {
+    constexpr float kFarthest = 0.75F;
+    constexpr int kHalvings = 6;
+    constexpr float kBorderWeight = 260;
+    const Shape& shape = *coats_[sides[0].label].shape;
+    const auto looksLike = [&](Vec3 point, const Side& side) {
+      return LookAlike(shape.strokes[shape.CoatAt(shape.Project(point))],
+                       shape.strokes[coats_[side.label].stroke]);
+    };
+    const Vec3 start = surface_.points[from];
+    const Vec3 end = surface_.points[to];
+    const Vec3 middle = (start + end) / 2.0F;
+    const Side& trespasser = sides[looksLike(middle, sides[0]) ? 1 : 0];
+    const Side& owner = sides[&trespasser == sides.data() ? 1 : 0];
+    Vec3 near = middle;
+    Vec3 far = glm::mix(middle, surface_.points[trespasser.opposite], kFarthest);
+    for (int halving = 0; halving < kHalvings; ++halving) {
+      const Vec3 between = (near + far) / 2.0F;
+      (looksLike(between, owner) ? near : far) = between;
+    }
+    const float area = glm::length(glm::cross(near - middle, end - start));
+    return {EdgeKey(from, to), shape.Project(near), kBorderWeight * area / size_};
+  }
+
+  void WeighNewEdges() {
+    std::unordered_map<std::uint64_t, Side> halves;
     for (const Surface::Triangle& triangle : surface_.triangles) {
       for (std::size_t i = 0; i < 3; ++i) {
         const std::uint32_t from = triangle.corners[i];
         const std::uint32_t to = triangle.corners[(i + 1) % 3];
-        if (!weighed_.insert(EdgeKey(from, to)).second) continue;
-        const Midpoint midpoint = Weigh(from, to, triangle.label);
+        const Side side{triangle.label, triangle.corners[(i + 2) % 3]};
+        const auto half = halves.try_emplace(EdgeKey(from, to), side);
+        if (half.second || !weighed_.insert(EdgeKey(from, to)).second) continue;
+        const Side other = half.first->second;
+        const Midpoint midpoint = other.label == side.label ? WeighShading(from, to, side.label)
+                                                            : WeighBorder(from, to, {side, other});
         if (midpoint.gain > 0) midpoints_.push_back(midpoint);
       }
     }
+  }
+
+  /// Splits the edges that look most wrong.
+  void Refine(std::ptrdiff_t edges) {
+    if (edges <= 0) return;
+    WeighNewEdges();
     std::ranges::stable_sort(midpoints_, {}, &Midpoint::gain);
     EdgeSplits splits;
     for (; !midpoints_.empty() && std::ssize(splits) < edges; midpoints_.pop_back()) {

@@ -186,15 +186,12 @@ PlacedSolid::PlacedSolid(Primitive primitive, const Mat4& placement)
 }
 
 float PlacedSolid::Distance(Vec3 point) const {
-  const float own = primitive_.Distance(inverse_ * Vec4{point, 1}) * scale_;
+  const Vec3 local =
+      inverse_[0] * point.x + inverse_[1] * point.y + inverse_[2] * point.z + inverse_[3];
+  const float own = primitive_.Distance(local) * scale_;
   // A stretched solid underrates its distance, and `IsBeyond` must never be proved wrong.
   const float toBounds = glm::distance(point, glm::clamp(point, bounds_.low, bounds_.high));
   return toBounds > 0 ? std::max(own, toBounds) : own;
-}
-
-bool PlacedSolid::IsBeyond(Vec3 point, float limit) const {
-  const Vec3 gap = point - glm::clamp(point, bounds_.low, bounds_.high);
-  return glm::dot(gap, gap) > (limit > 0 ? limit * limit : 0);
 }
 
 Vec3 PlacedSolid::FirstPoint() const { return placement_ * Vec4{primitive_.knots[0].point, 1}; }

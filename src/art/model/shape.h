@@ -41,7 +41,10 @@ class PlacedSolid {
   /// Negative inside.
   float Distance(Vec3 point) const;
   /// Whether `Distance` is sure to be at least `limit`; far cheaper than asking.
-  bool IsBeyond(Vec3 point, float limit) const;
+  bool IsBeyond(Vec3 point, float limit) const {
+    const Vec3 gap = point - glm::clamp(point, bounds_.low, bounds_.high);
+    return glm::dot(gap, gap) > (limit > 0 ? limit * limit : 0);
+  }
 
   const Bounds& Box() const { return bounds_; }
   float Fineness() const { return primitive_.Fineness() * scale_; }
@@ -53,7 +56,7 @@ class PlacedSolid {
  private:
   Primitive primitive_;
   Mat4 placement_;
-  Mat4 inverse_;
+  glm::mat4x3 inverse_;
   float scale_;
   Bounds ownBounds_;
   Bounds bounds_;
