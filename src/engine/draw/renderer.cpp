@@ -7,6 +7,7 @@
 #include "engine/draw/paint/screen_painter.h"
 #include "engine/draw/paint/view_painter.h"
 #include "engine/draw/stage.h"
+#include "engine/ui/painter.h"
 #include "engine/world/world.h"
 
 namespace wrigglet {
@@ -34,6 +35,7 @@ class Renderer::Passes final : public Overlay {
     Begin(area.size, patience);
     PaintWorld();
     PrepareOverlay();
+    interface_.Paint(World::Current(), *this);
     Show(framebuffer, area, area.size != windowSize);
     views_.EndFrame();
     darkroom_.EndFrame();
@@ -122,6 +124,7 @@ class Renderer::Passes final : public Overlay {
   ScreenPainter screen_{counts_};
   ViewPainter views_{counts_, screen_};
   Darkroom darkroom_{views_};
+  UiPainter interface_;
   std::optional<gl::SmoothTarget> world_;
   std::optional<gl::RenderTarget> frame_;
 };

@@ -1,0 +1,43 @@
+// Pictures on the ground, built like paper cut-outs so that they stay crisp at any size.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/draw/mesh.h"
+
+namespace wrigglet {
+
+/// Points on the ground, as (x, z), going anticlockwise as seen from above.
+using Contour = std::vector<Vec2>;
+
+/// An oval whose radius at each angle, in radians, is multiplied by `swell`.
+Contour Oval(Vec2 radii, int corners, const std::function<float(float)>& swell = nullptr);
+/// A copy that is scaled, turned by `degrees` and then moved to `at`.
+Contour Placed(Contour contour, Vec2 at, float scale = 1, float degrees = 0);
+
+class FlatArt {
+ public:
+  /// What follows lies over what came before. Shapes on one sheet must not overlap unless they have
+  /// the same colour.
+  void NextSheet();
+
+  /// The whole contour must be visible from its middle.
+  void Fill(const Contour& contour, Color color) { Fill(contour, color, color); }
+  void Fill(const Contour& contour, Color middle, Color rim);
+  /// The strip between two lines that run toward +x with as many points each.
+  void FillBetween(std::span<const Vec2> nearLine, Color nearColor, std::span<const Vec2> farLine,
+                   Color farColor);
+
+  /// With its top sheet at y = 0.
+  Mesh Finish() &&;
+
+ private:
+  std::uint32_t AddCorner(Vec2 point, Color color);
+
+  Mesh mesh_;
+  float height_ = 0;
+};
+
+}  // namespace wrigglet

@@ -1,0 +1,290 @@
+#include "scenes/backdrop/ground.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "engine/base/random.h"
+#include "scenes/backdrop/flat_art.h"
+
+namespace wrigglet {
+namespace {
+
+/// Farther than any camera sees.
+constexpr float kHorizon = 12;
+/// The part that some shape of screen shows, where the details go.
+constexpr Vec2 kSeenMin{-1.1F, -1.45F};
+constexpr Vec2 kSeenMax{1.1F, 2.6F};
+
+constexpr Vec2 kPatchCentre{0, 0.03F};
+constexpr Vec2 kPatchRadii{0.62F, 0.52F};
+constexpr Vec2 kPondRadii{0.5F, 0.27F};
+/// The z of the water's edge on a shore.
+constexpr float kTideLine = 1.2F;
+
+constexpr Color kFoam = Rgb(0xf6feff);
+constexpr Color kPollen = Rgb(0xffc933);
+constexpr std::array kLeafColors{Rgb(0xff9a3c), Rgb(0xffc94a), Rgb(0xe8603c)};
+
+/// Darker and richer for a positive amount, lighter and warmer for a negative one.
+Color Deepened(Color color, float amount) {
+  const Vec3 loss = (Vec3(1.25F, 1.1F, 0.9F) - Vec3(color) * 0.55F) * amount;
+  return {glm::min(Vec3(color) * (1.0F - loss), 1.0F), 1};
+}
+
+bool InOval(Vec2 offset, Vec2 radii) { return glm::length(offset / radii) < 1; }
+
+class GroundPainter {
+ public:
+  GroundPainter(const Ground& ground, std::uint64_t seed) : ground_(ground), random_(seed) {}
+
+  Mesh Paint() && {
+    PaintBase();
+    if (ground_.feature == Ground::Feature::MownStripes) {
+      PaintStripes();
+    } else {
+      PaintDapples();
+    }
+    if (ground_.kind == Ground::Kind::Shore) PaintSea();
+    if (ground_.feature == Ground::Feature::Pond) PaintPond();
+    PaintPatch();
+    PaintLitter();
+    if (ground_.feature == Ground::Feature::PicnicCloth) PaintCloth();
+    return std::move(art_).Finish();
+  }
+
+ private:
+  void PaintBase() {
+    const Color rim = Deepened(ground_.color, 0.2F);
+    art_.Fill(Oval(Vec2(kHorizon), 8), rim);
+    art_.NextSheet();
+    art_.Fill(Placed(Oval({1.9F, 2.6F}, 24), {0, 0.3F}), Deepened(ground_.color, -0.08F), rim);
+  }
+
+  /// Pools of sunlight.
+  void PaintDapples() {
+    art_.NextSheet();
+    for (int dapple = 0; dapple < 16; ++dapple) {
+      const Vec2 at = OpenSpot(0.12F);
+      const Contour pool = Blob(Vec2(0.2F, 0.13F) * random_.Float(0.5F, 1.3F), 0.1F, 32);
+      art_.Fill(Placed(pool, at), Deepened(ground_.color, -0.07F));
+    }
+  }
+
+  void PaintStripes() {
+    constexpr float kWidth = 0.24F;
+    art_.NextSheet();
+    for (int stripe = -5; stripe <= 7; ++stripe) {
+      const Contour band{{-3, 0}, {3, 0}, {3, kWidth}, {-3, kWidth}};
+      art_.Fill(Placed(band, {0, 2 * kWidth * static_cast<float>(stripe)}, 1, 18),
+                Deepened(ground_.color, -0.09F), ground_.color);
+    }
+  }
+
+  void PaintSea() {
+    const Color water = ground_.waterColor;
+    const Color shallows = glm::mix(water, kFoam, 0.45F);
+    PaintWave(-0.15F, Deepened(ground_.color, 0.16F), Deepened(ground_.color, 0.5F), 0);
+    PaintWave(-0.03F, kFoam, kFoam, 0.022F);
+    PaintWave(0.02F, shallows, water, 0.01F);
+    PaintWave(0.3F, kFoam, kFoam, 0.012F);
+    PaintWave(0.32F, water, Deepened(water, 0.4F), 0.004F);
+    PaintWave(0.85F, Deepened(water, 0.25F), Deepened(water, 0.55F), 0.01F);
+    art_.NextSheet();
+    for (int glint = 0; glint < 26; ++glint) {
+      const Vec2 at{random_.Float(kSeenMin.x, kSeenMax.x), random_.Float(1.62F, kSeenMax.y)};
+      art_.Fill(Placed(Oval({random_.Float(0.03F, 0.06F), 0.008F}, 8), at), shallows);
+    }
+  }
+
+  /// Covers everything beyond a wavy line, `beyond` the tide line, whose edge is frilled.
+  void PaintWave(float beyond, Color nearColor, Color farColor, float frill) {
+    constexpr int kSteps = 60;
+    constexpr float kStep = 0.021F;
+    Contour edge;
+    Contour offshore;
+    for (int step = -kSteps; step <= kSteps; ++step) {
+      const float x = static_cast<float>(step) * (std::abs(step) == kSteps ? 0.2F : kStep);
+      const float swell = 0.05F * std::sin(x * 3.6F + tide_ + beyond * 2.5F);
+      edge.emplace_back(x, kTideLine + beyond + swell - frill * std::abs(std::sin(x * 19)));
+      offshore.emplace_back(x, kTideLine + beyond + 0.8F);
+    }
+    art_.NextSheet();
+    art_.FillBetween(edge, nearColor, offshore, farColor);
+    const float z = offshore.front().y;
+    art_.Fill({{-kHorizon, z}, {kHorizon, z}, {kHorizon, kHorizon}, {-kHorizon, kHorizon}},
+              farColor);
+  }
+
+  void PaintPond() {
+    const Contour outline = Blob(kPondRadii, 0.05F, 56);
+    const Color water = ground_.waterColor;
+    const Color shallows = glm::mix(water, kFoam, 0.5F);
+    PaintSheet(Placed(outline, kPondCentre, 1.1F), ground_.patchColor, ground_.patchColor);
+    PaintSheet(Placed(outline, kPondCentre), shallows, shallows);
+    PaintSheet(Placed(outline, kPondCentre, 0.93F), Deepened(water, 0.25F), water);
+  }
+
+  /// It lies a little sunken, so the far bank shades it.
+  void PaintPatch() {
+    const Contour outline =
+        Blob(kPatchRadii, 0.035F, 180, ground_.kind == Ground::Kind::Shore ? 0 : 0.04F);
+    const Color earth = ground_.patchColor;
+    const Color bank = Deepened(earth, 0.24F);
+    const Color verge = Deepened(ground_.color, -0.15F);
+    PaintSheet(Placed(outline, kPatchCentre, 1.06F), verge, verge);
+    PaintSheet(Placed(outline, kPatchCentre), bank, bank);
+    PaintSheet(Placed(outline, kPatchCentre - Vec2(0, 0.012F), 0.972F), Deepened(earth, -0.14F),
+               earth);
+    art_.NextSheet();
+    for (int crumb = 0; crumb < 30; ++crumb) {
+      const float angle = 2 * kPi * (static_cast<float>(crumb) + random_.Float(0, 0.5F)) / 30;
+      const Vec2 at =
+          Vec2(std::cos(angle), std::sin(angle)) * kPatchRadii * random_.Float(0.4F, 0.86F);
+      art_.Fill(Placed(Oval({0.012F, 0.009F}, 7), kPatchCentre + at, random_.Float(0.5F, 1.3F)),
+                Deepened(earth, crumb % 3 == 0 ? -0.25F : 0.17F));
+    }
+  }
+
+  /// The small flat things that maggots crawl straight over.
+  void PaintLitter() {
+    switch (ground_.kind) {
+      case Ground::Kind::Meadow:
+        Strew(80, &GroundPainter::PaintBlades);
+        PaintDaisies();
+        break;
+      case Ground::Kind::Shore:
+        Strew(30, &GroundPainter::PaintRipple);
+        Strew(70, &GroundPainter::PaintGrain);
+        break;
+      case Ground::Kind::Forest:
+        Strew(45, &GroundPainter::PaintBlades);
+        Strew(60, &GroundPainter::PaintLeaf);
+        break;
+    }
+  }
+
+  void Strew(int count, void (GroundPainter::*paint)(Vec2 at)) {
+    art_.NextSheet();
+    for (int thing = 0; thing < count; ++thing) (this->*paint)(OpenSpot(0.05F));
+  }
+
+  void PaintBlades(Vec2 at) {
+    const Contour blade{
+        {-0.005F, 0}, {0.005F, 0}, {0.004F, 0.018F}, {0, 0.034F}, {-0.004F, 0.018F}};
+    const float size = random_.Float(0.7F, 1.15F);
+    for (const float lean : {-1.0F, 0.0F, 1.0F}) {
+      art_.Fill(
+          Placed(blade, at + Vec2(lean * 0.01F, 0), lean == 0 ? size : size * 0.8F, lean * -26),
+          Deepened(ground_.color, 0.3F));
+    }
+  }
+
+  void PaintDaisies() {
+    const auto petals = [](float angle) { return 0.5F + 0.5F * std::abs(std::sin(angle * 2.5F)); };
+    std::array<Vec2, 20> spots{};
+    art_.NextSheet();
+    for (Vec2& at : spots) {
+      at = OpenSpot(0.05F);
+      art_.Fill(Placed(Oval(Vec2(0.019F), 20, petals), at, 1, random_.Float(0, 72)), kFoam);
+    }
+    art_.NextSheet();
+    for (const Vec2 at : spots) art_.Fill(Placed(Oval(Vec2(0.006F), 6), at), kPollen);
+  }
+
+  void PaintRipple(Vec2 at) {
+    constexpr int kSteps = 10;
+    const float length = random_.Float(0.1F, 0.2F);
+    Contour trough;
+    Contour crest;
+    for (int step = 0; step <= kSteps; ++step) {
+      const float share = static_cast<float>(step) / kSteps;
+      trough.push_back(at + Vec2((share - 0.5F) * length, 0.01F * std::sin(share * 2 * kPi)));
+      crest.push_back(trough.back() + Vec2(0, 0.011F * std::sin(share * kPi)));
+    }
+    const Color shade = Deepened(ground_.color, 0.18F);
+    art_.FillBetween(trough, shade, crest, shade);
+  }
+
+  void PaintGrain(Vec2 at) {
+    art_.Fill(Placed(Oval(Vec2(0.007F), 6), at, random_.Float(0.6F, 1.3F)),
+              Deepened(ground_.color, random_.Bool() ? 0.3F : -0.35F));
+  }
+
+  /// Folded along its rib, so that one half is in shade.
+  void PaintLeaf(Vec2 at) {
+    const Contour half{
+        {0, -0.03F}, {0.012F, -0.022F}, {0.018F, -0.008F}, {0.014F, 0.012F}, {0, 0.036F}};
+    Contour other(half.rbegin(), half.rend());
+    for (Vec2& point : other) point.x = -point.x;
+    const Color color = random_.Pick(kLeafColors);
+    const float size = random_.Float(0.7F, 1.2F);
+    const float turn = random_.Float(0, 360);
+    art_.Fill(Placed(half, at, size, turn), color);
+    art_.Fill(Placed(other, at, size, turn), Deepened(color, 0.16F));
+  }
+
+  void PaintCloth() {
+    constexpr glm::ivec2 kChecks{13, 11};
+    constexpr float kCheck = 0.088F;
+    constexpr float kTurn = -5;
+    constexpr std::array kThreads{Rgb(0xe6f4fb), Rgb(0xb4dcf5), Rgb(0x86c2ee)};
+    const auto rectangle = [](Vec2 low, Vec2 high) {
+      return Contour{low, {high.x, low.y}, high, {low.x, high.y}};
+    };
+    const Vec2 half = Vec2(kChecks) * kCheck / 2.0F;
+    const Contour hem = rectangle(-half - 0.018F, half + 0.018F);
+    const Color shade = Deepened(ground_.color, 0.4F);
+    PaintSheet(Placed(hem, kPatchCentre + Vec2(0.01F, -0.016F), 1, kTurn), shade, shade);
+    PaintSheet(Placed(hem, kPatchCentre, 1, kTurn), kFoam, kFoam);
+    art_.NextSheet();
+    for (int row = 0; row < kChecks.y; ++row) {
+      for (int column = 0; column < kChecks.x; ++column) {
+        const Vec2 low = Vec2(column, row) * kCheck - half;
+        art_.Fill(Placed(rectangle(low, low + kCheck), kPatchCentre, 1, kTurn),
+                  kThreads[2 - row % 2 - column % 2]);
+      }
+    }
+  }
+
+  void PaintSheet(const Contour& contour, Color middle, Color rim) {
+    art_.NextSheet();
+    art_.Fill(contour, middle, rim);
+  }
+
+  /// An uneven oval; `scallop` is how far the grass bites into its edge.
+  Contour Blob(Vec2 radii, float unevenness, int corners, float scallop = 0) {
+    const Vec2 phases{random_.Float(0, 2 * kPi), random_.Float(0, 2 * kPi)};
+    return Oval(radii, corners, [&](float angle) {
+      const float lumps = std::sin(angle * 3 + phases.x) + 0.6F * std::sin(angle * 5 + phases.y);
+      return 1 + unevenness * lumps - scallop * std::abs(std::sin(angle * 15));
+    });
+  }
+
+  /// A point that is at least `room` from the patch and the water.
+  Vec2 OpenSpot(float room) {
+    while (true) {
+      const Vec2 at{random_.Float(kSeenMin.x, kSeenMax.x), random_.Float(kSeenMin.y, kSeenMax.y)};
+      if (!InOval(at - kPatchCentre, kPatchRadii * 1.06F + room) && !ground_.IsWet(at, room))
+        return at;
+    }
+  }
+
+  Ground ground_;
+  Random random_;
+  float tide_ = random_.Float(0, 2 * kPi);
+  FlatArt art_;
+};
+
+}  // namespace
+
+bool Ground::IsWet(Vec2 point, float radius) const {
+  if (kind == Kind::Shore) return point.y + radius > kTideLine - 0.06F;
+  return feature == Feature::Pond && InOval(point - kPondCentre, kPondRadii * 1.08F + radius);
+}
+
+Mesh PaintGround(const Ground& ground, std::uint64_t seed) {
+  return GroundPainter(ground, seed).Paint();
+}
+
+}  // namespace wrigglet

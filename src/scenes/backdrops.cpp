@@ -1,0 +1,209 @@
+#include "scenes/backdrops.h"
+
+#include <array>
+#include <vector>
+
+#include "engine/draw/mesh_renderer.h"
+#include "scenes/backdrop/dressing.h"
+#include "scenes/backdrop/ground.h"
+
+namespace wrigglet {
+namespace {
+
+using enum Ground::Kind;
+using enum Ground::Feature;
+
+constexpr Prop kAcorn{"acorn", 0.045F};
+constexpr Prop kBasket{"basket", 0.12F};
+constexpr Prop kBoat{"boat", 0.13F};
+constexpr Prop kBucket{"bucket", 0.11F};
+constexpr Prop kBush{"bush", 0.14F};
+constexpr Prop kCoral{"coral", 0.06F};
+constexpr Prop kFence{"fence", 0.15F};
+constexpr Prop kFern{"fern", 0.11F};
+constexpr Prop kFlower{"flower", 0.05F};
+constexpr Prop kLifebuoy{"lifebuoy", 0.1F};
+constexpr Prop kLily{"lily", 0.07F};
+constexpr Prop kLog{"log", 0.17F};
+constexpr Prop kPalm{"palm", 0.1F};
+constexpr Prop kParasol{"parasol", 0.12F};
+constexpr Prop kPine{"pine", 0.17F};
+constexpr Prop kPumpkin{"pumpkin", 0.09F};
+constexpr Prop kReeds{"reeds", 0.05F};
+constexpr Prop kSandcastle{"sandcastle", 0.16F};
+constexpr Prop kShell{"shell", 0.05F};
+constexpr Prop kStarfish{"starfish", 0.065F};
+constexpr Prop kStone{"stone", 0.07F};
+constexpr Prop kStump{"stump", 0.13F};
+constexpr Prop kToadstool{"toadstool", 0.06F};
+constexpr Prop kTree{"tree", 0.18F};
+constexpr Prop kTuft{"tuft", 0.045F};
+
+constexpr Color kRed = Rgb(0xf5504b);
+constexpr Color kOrange = Rgb(0xff9538);
+constexpr Color kYellow = Rgb(0xffd445);
+constexpr Color kPink = Rgb(0xff93bd);
+constexpr Color kBlossom = Rgb(0xffbcd6);
+constexpr Color kViolet = Rgb(0xb48cff);
+constexpr Color kBlue = Rgb(0x58b4ff);
+constexpr Color kLeaf = Rgb(0x4fbb4f);
+constexpr Color kLime = Rgb(0x86d654);
+constexpr Color kFir = Rgb(0x2f9a74);
+constexpr Color kMint = Rgb(0x6fdca4);
+constexpr Color kGrey = Rgb(0xc9c6d2);
+constexpr Color kSlate = Rgb(0x9ba4bd);
+
+struct Backdrop {
+  Ground ground;
+  std::vector<Landmark> landmarks;
+  /// Of its flowers, starfish or toadstools.
+  std::vector<Color> accents;
+};
+
+std::vector<Landmark> PondWith(std::vector<Landmark> others) {
+  others.insert(others.end(), {{kLily, kPondCentre + Vec2(-0.2F, -0.08F)},
+                               {kLily, kPondCentre + Vec2(0.14F, 0.02F), kWhite, 1.2F, 120},
+                               {kReeds, kPondCentre + Vec2(-0.48F, 0.06F)},
+                               {kReeds, kPondCentre + Vec2(0.26F, -0.28F), kWhite, 1.1F}});
+  return others;
+}
+
+std::vector<Landmark> FenceWith(std::vector<Landmark> others) {
+  for (int length = -3; length <= 3; ++length) {
+    others.push_back({kFence, {0.34F * static_cast<float>(length), 1.2F}});
+  }
+  return others;
+}
+
+const std::array<Backdrop, kBackdropCount>& Backdrops() {
+  static const std::array<Backdrop, kBackdropCount> backdrops{{
+      {{Meadow, Rgb(0x8fd958), Rgb(0xdcae78)},
+       FenceWith({{kTree, {-0.6F, 1.5F}, kLeaf, 1.2F}, {kBush, {0.72F, 0.86F}, kLeaf}}),
+       {kWhite, kPink, kYellow}},
+      {{Meadow, Rgb(0x82d264), Rgb(0xe2b67e)},
+       {{kTree, {0.66F, 1.15F}, kLeaf, 1.15F}, {kLog, {-0.5F, 1.14F}, kWhite, 1.1F, -22}},
+       {kViolet, kWhite}},
+      {{Meadow, Rgb(0x9ade5c), Rgb(0xe6bf8a), {}, MownStripes},
+       FenceWith({{kBucket, {-0.69F, 0.82F}, kBlue}, {kTree, {0.55F, 1.6F}, kLime, 1.2F}}),
+       {kRed, kYellow}},
+      {{Meadow, Rgb(0x70cc7c), Rgb(0xd9b088)},
+       {{kTree, {-0.68F, 1.1F}, kBlossom, 1.15F},
+        {kTree, {0.66F, 1.35F}, kPink},
+        {kStump, {0.1F, 1.2F}}},
+       {kBlue, kViolet, kWhite}},
+      {{Meadow, Rgb(0xa9dc58), Rgb(0xdfad72), {}, MownStripes},
+       FenceWith({{kPumpkin, {0.7F, 0.9F}}, {kPumpkin, {-0.69F, 0.62F}, kWhite, 0.85F}}),
+       {kOrange, kYellow, kWhite}},
+      {{Meadow, Rgb(0x84d86a), Rgb(0xcfa070), Rgb(0x56c8f0), Pond},
+       PondWith({{kTree, {-0.68F, 1.2F}, kLeaf, 1.1F}}),
+       {kPink, kWhite}},
+
+      {{Shore, Rgb(0xfbdc94), Rgb(0xe5b674), Rgb(0x3cc6ea)},
+       {{kPalm, {-0.72F, 0.82F}},
+        {kBoat, {0.36F, 1.42F}, kRed, 1, 12},
+        {kBucket, {0.66F, -0.3F}, kBlue}},
+       {kOrange, kPink}},
+      {{Shore, Rgb(0xf7d898), Rgb(0xdcb07c), Rgb(0x3ad2cc)},
+       {{kPalm, {0.74F, 0.8F}, kWhite, 1, 180},
+        {kLily, {-0.4F, 1.4F}},
+        {kLily, {0.1F, 1.36F}},
+        {kReeds, {-0.66F, 0.98F}},
+        {kLog, {-0.36F, -0.92F}, kWhite, 0.9F, 16}},
+       {kViolet, kOrange}},
+      {{Shore, Rgb(0xfde2a0), Rgb(0xe8c085), Rgb(0x40bcf2)},
+       {{kSandcastle, {-0.68F, 0.92F}, kWhite, 1, -15},
+        {kParasol, {0.72F, 0.8F}, kRed},
+        {kLifebuoy, {-0.2F, 1.42F}, kRed}},
+       {kYellow, kBlue}},
+      {{Shore, Rgb(0xfcd8a8), Rgb(0xe6b288), Rgb(0x44b0ee)},
+       {{kStone, {0.62F, 1.2F}, kSlate, 2.2F},
+        {kPalm, {-0.72F, 0.7F}, kWhite, 1.1F},
+        {kBoat, {-0.1F, 1.5F}, kYellow, 1, -15}},
+       {kRed, kMint}},
+      {{Shore, Rgb(0xf8cfb4), Rgb(0xdca79a), Rgb(0x7aa2f5)},
+       {{kParasol, {-0.7F, 0.85F}, kViolet},
+        {kPalm, {0.74F, 0.72F}, kWhite, 1, 180},
+        {kLifebuoy, {0.25F, 1.4F}, kOrange}},
+       {kViolet, kMint}},
+
+      {{Forest, Rgb(0x3f9e7c), Rgb(0xa87a5c)},
+       {{kTree, {-0.68F, 1.12F}, kOrange, 1.15F}, {kLog, {0.45F, 1.14F}, kWhite, 1.1F, 20}},
+       {kRed}},
+      {{Forest, Rgb(0x429478), Rgb(0x94705e)},
+       {{kPine, {-0.7F, 1.05F}, kFir, 1.1F},
+        {kTree, {0.68F, 1.2F}, kYellow, 1.1F},
+        {kStump, {-0.2F, 1.2F}}},
+       {kRed, kOrange}},
+      {{Forest, Rgb(0x56a070), Rgb(0xb0825a)},
+       FenceWith({{kPumpkin, {-0.7F, 0.88F}, kWhite, 1.1F},
+                  {kPumpkin, {0.69F, 0.55F}},
+                  {kTree, {0.6F, 1.5F}, kRed, 1.2F}}),
+       {kYellow, kRed}},
+      {{Forest, Rgb(0x368c84), Rgb(0xa07868)},
+       {{kFern, {-0.72F, 0.98F}, kMint, 1.9F},
+        {kToadstool, {0.68F, 1.06F}, kViolet, 2.8F},
+        {kStone, {0, 1.22F}, kSlate, 2}},
+       {kViolet, kBlue}},
+      {{Forest, Rgb(0x46a080), Rgb(0xb08862), Rgb(0x58bfe0), Pond},
+       PondWith({{kTree, {-0.68F, 1.15F}, kRed, 1.15F}}),
+       {kOrange, kRed}},
+      // The foods are served here too.
+      {{Forest, Rgb(0x55ac78), Rgb(0xb48a62), {}, PicnicCloth},
+       {{kBasket, {0.68F, 0.92F}, kWhite, 1.1F, 25},
+        {kTree, {-0.68F, 1.15F}, kOrange, 1.15F},
+        {kStump, {0.15F, 1.25F}}},
+       {kRed, kYellow}},
+  }};
+  return backdrops;
+}
+
+/// The big things come first, while there is still room for them.
+std::vector<Scatter> ScatterFor(const Backdrop& backdrop) {
+  const std::vector<Color>& accents = backdrop.accents;
+  if (backdrop.ground.kind == Meadow) {
+    return {{kBush, 4, {kLeaf}},
+            {kFlower, 11, accents},
+            {kToadstool, 2, {kRed}},
+            {kStone, 4, {kGrey}},
+            {kTuft, 14, {kLeaf}}};
+  }
+  if (backdrop.ground.kind == Shore) {
+    return {{kStone, 6, {kGrey, kSlate}},
+            {kCoral, 4, {kPink, kRed}},
+            {kStarfish, 6, accents},
+            {kShell, 7, {kBlossom, kWhite}},
+            {kTuft, 5, {kLime}}};
+  }
+  return {{kFern, 7, {kLime, kMint}},
+          {kBush, 2, {kOrange, kYellow}},
+          {kToadstool, 8, accents},
+          {kStone, 4, {kSlate}},
+          {kAcorn, 4},
+          {kTuft, 6, {kLime}}};
+}
+
+/// Only the tallest screens see this far.
+std::vector<Landmark> DistanceFor(const Ground& ground) {
+  if (ground.kind == Meadow) return {{kTree, {0.25F, 2.2F}, kLeaf, 1.2F}};
+  if (ground.kind == Shore) return {{kBoat, {-0.4F, 2.2F}, kBlue, 1.1F, -10}};
+  return {{kPine, {0.45F, 2.1F}, kFir, 1.2F}, {kPine, {-0.4F, 2.2F}, kFir, 1.1F}};
+}
+
+}  // namespace
+
+Node& BuildBackdrop(Node& parent, int index) {
+  const Backdrop& backdrop = Backdrops().at(index);
+  Node& root = parent.AddChild("backdrop");
+  root.Hide();
+  root.SetLayer(kSceneryLayer);
+  const Deferred<Mesh> ground([&backdrop, index] { return PaintGround(backdrop.ground, index); });
+  root.Add<MeshRenderer>(ground).gloss = 0;
+
+  Dresser dresser(root, backdrop.ground, index);
+  for (const Landmark& landmark : backdrop.landmarks) dresser.Add(landmark);
+  for (const Landmark& landmark : DistanceFor(backdrop.ground)) dresser.Add(landmark);
+  for (const Scatter& scatter : ScatterFor(backdrop)) dresser.Add(scatter);
+  return root;
+}
+
+}  // namespace wrigglet

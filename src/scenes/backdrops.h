@@ -1,0 +1,14 @@
+// What lies around a level's object: a meadow, a shore or a forest floor, a little different for
+// every animal.
+#pragma once
+
+#include "engine/world/node.h"
+
+namespace wrigglet {
+
+inline constexpr int kBackdropCount = 17;
+
+/// The backdrop of the animal at `index` in play order, as a hidden child of `parent`.
+Node& BuildBackdrop(Node& parent, int index);
+
+}  // namespace wrigglet
