@@ -101,6 +101,8 @@ class Stored {
   Result Get() const;
   void Set(T value);
   bool Exists() const;
+  /// False while reads give the default.
+  bool IsUsable() const { return Exists() && parsed_.has_value(); }
   void Delete();
 
   operator Result() const { return Get(); }

@@ -38,6 +38,9 @@ void EventCountdown::Wait() {
 }
 
 void EventCountdown::CountDown() {
+  // Without this, a missing or damaged end would read as a new default on every frame, and never
+  // come.
+  if (!endTime_.IsUsable()) endTime_ = endTime_.Get();
   const LocalTime end = endTime_;
   const double left = (end - World::Current().Now()).count();
   if (left <= 0) {
