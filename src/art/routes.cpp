@@ -20,7 +20,10 @@ PathPoints ReadPath(WordReader& words) {
   return path;
 }
 
-void AddLists(std::string_view text, const std::string& file, RouteLists& lists) {
+}  // namespace
+
+RouteLists ParseRoutes(std::string_view text, const std::string& file) {
+  RouteLists lists;
   std::vector<PathPoints>* list = nullptr;
   const std::vector<Statement> statements = ReadStatements(text, file);
   for (auto statement = statements.begin(); statement != statements.end(); ++statement) {
@@ -39,30 +42,12 @@ void AddLists(std::string_view text, const std::string& file, RouteLists& lists)
     }
     list = &lists[name];
   }
-}
-
-RouteLists ReadAllRoutes() {
-  RouteLists lists;
-  for (const std::string& file : ListAssets("routes")) AddLists(ReadAsset(file), file, lists);
-  return lists;
-}
-
-}  // namespace
-
-RouteLists ParseRoutes(std::string_view text, const std::string& file) {
-  RouteLists lists;
-  AddLists(text, file, lists);
   return lists;
 }
 
 RouteLists LoadRoutes(std::string_view name) {
   const std::string file = fmt::format("routes/{}.routes", name);
   return ParseRoutes(ReadAsset(file), file);
-}
-
-const RouteLists& AllRoutes() {
-  static const RouteLists lists = ReadAllRoutes();
-  return lists;
 }
 
 }  // namespace wrigglet

@@ -23,7 +23,4 @@ RouteLists ParseRoutes(std::string_view text, const std::string& file);
 /// The lists of one file: "cat" reads `assets/routes/cat.routes`.
 RouteLists LoadRoutes(std::string_view name);
 
-/// The lists of all files, read once. A name that two files use is an `AssetError`.
-const RouteLists& AllRoutes();
-
 }  // namespace wrigglet

@@ -30,7 +30,7 @@ TEST(RouteFile, HoldsNamedListsOfPaths) {
   EXPECT_EQ(lists.at("in")[0].back(), Vec3(2, 0, -3));
   EXPECT_EQ(lists.at("in")[1].size(), 4);
   EXPECT_EQ(lists.at("out").size(), 1);
-  EXPECT_TRUE(AllRoutes().contains("catEntryPaths"));
+  EXPECT_TRUE(LoadRoutes("cat").contains("catEntryPaths"));
 }
 
 TEST(RouteFile, FaultsNameTheFileAndLine) {

@@ -121,7 +121,9 @@ class Mesher {
   Vertex Shade(Vec3 point, std::uint32_t label) const {
     const Coat& coat = coats_[label];
     const Vec3 normal = coat.shape->Normal(point);
-    const Vec3 shade = glm::mix(Vec3{1}, kCreaseShade, Occlusion(point, normal));
+    // A detail is half buried, and the darkness of its hidden half would creep over the rest.
+    const float occlusion = coat.detail == FigureMesh::kSkin ? Occlusion(point, normal) : 0;
+    const Vec3 shade = glm::mix(Vec3{1}, kCreaseShade, occlusion);
     return {point, normal, coat.shape->ColorAt(point, coat.stroke) * shade,
             coat.shape->strokes[coat.stroke].tinted};
   }
@@ -214,11 +216,25 @@ class Mesher {
     SplitEdges(surface_, splits);
   }
 
+  /// On a sharp edge each side needs a normal of its own, or the edge would smear across the face.
+  std::uint32_t CornerOf(const Surface::Triangle& triangle, std::uint32_t point) {
+    constexpr float kStepInward = 0.2F;
+    constexpr float kLeastAgreement = 0.93F;
+    Vec3 middle{0};
+    for (const std::uint32_t corner : triangle.corners) middle += surface_.points[corner] / 3.0F;
+    const std::uint32_t shared = VertexFor(point, triangle.label);
+    Vertex own = vertices_[shared];
+    own.normal = coats_[triangle.label].shape->Normal(glm::mix(own.position, middle, kStepInward));
+    if (glm::dot(own.normal, vertices_[shared].normal) > kLeastAgreement) return shared;
+    vertices_.push_back(own);
+    return static_cast<std::uint32_t>(vertices_.size() - 1);
+  }
+
   FigureMesh Emit() {
     FigureMesh result;
     for (const Surface::Triangle& triangle : surface_.triangles) {
       for (const std::uint32_t corner : triangle.corners) {
-        result.mesh.indices.push_back(VertexFor(corner, triangle.label));
+        result.mesh.indices.push_back(CornerOf(triangle, corner));
       }
       result.details.push_back(coats_[triangle.label].detail);
     }
