@@ -1,0 +1,87 @@
+#include "app/game_window.h"
+
+#include <algorithm>
+#include <random>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/audio/audio.h"
+#include "engine/platform/haptics.h"
+#include "engine/platform/links.h"
+
+namespace wrigglet {
+namespace {
+
+// After a hitch the game slows down rather than jumps.
+constexpr Seconds kLongestStep = 0.1s;
+// Paces a display that does not; a little under a sixtieth of a second, to leave alone one that
+// does.
+constexpr auto kShortestFrame = 16ms;
+// A signal does not wake a waiting window on every platform.
+constexpr int kPausedPollMs = 250;
+
+}  // namespace
+
+GameWindow::GameWindow(const Options& options)
+    : graphics_({.title = "Wrigglet", .size = options.size}),
+      launch_(options, std::random_device()(), SystemLocalTime),
+      pointers_(graphics_) {
+  World& world = World::Current();
+  world.screen = FitPlayArea(graphics_.SizeInPixels()).size;
+  world.Service<Audio>().Attach(OpenAudioDevice());
+  world.Service<Haptics>().Attach(OpenRumbleMotor());
+  world.Service<Links>().Attach(OpenInSystemBrowser);
+  LoadStartupScene();
+}
+
+void GameWindow::Run() {
+  lastFrame_ = Clock::now();
+  for (HandleEvents(); !closed_; HandleEvents()) {
+    if (World::Current().IsPaused()) {
+      SDL_WaitEventTimeout(nullptr, kPausedPollMs);
+    } else {
+      PlayFrame();
+    }
+  }
+}
+
+void GameWindow::HandleEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
+}
+
+void GameWindow::Handle(const SDL_Event& event) {
+  const auto isWindow = [&](SDL_WindowEventID what) {
+    return event.type == SDL_WINDOWEVENT && event.window.event == what;
+  };
+  // SDL reports SIGINT and SIGTERM as a request to quit, too.
+  if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) {
+    closed_ = true;
+  } else if (event.type == SDL_APP_WILLENTERBACKGROUND || isWindow(SDL_WINDOWEVENT_MINIMIZED) ||
+             isWindow(SDL_WINDOWEVENT_HIDDEN)) {
+    SetPaused(true);
+  } else if (event.type == SDL_APP_DIDENTERFOREGROUND || isWindow(SDL_WINDOWEVENT_RESTORED) ||
+             isWindow(SDL_WINDOWEVENT_MAXIMIZED) || isWindow(SDL_WINDOWEVENT_SHOWN)) {
+    SetPaused(false);
+  } else if (const auto pointer = pointers_.Translate(event)) {
+    Input::Current().Feed(*pointer);
+  }
+}
+
+void GameWindow::SetPaused(bool paused) {
+  launch_.SetPaused(paused);
+  lastFrame_ = Clock::now();
+}
+
+void GameWindow::PlayFrame() {
+  const Clock::time_point now = Clock::now();
+  const Seconds step = std::min<Seconds>(now - std::exchange(lastFrame_, now), kLongestStep);
+  const glm::ivec2 size = graphics_.SizeInPixels();
+  World::Current().screen = FitPlayArea(size).size;
+  launch_.Step(step.count());
+  renderer_.Draw(size);
+  graphics_.Present();
+  std::this_thread::sleep_until(now + kShortestFrame);
+}
+
+}  // namespace wrigglet

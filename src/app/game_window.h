@@ -1,0 +1,37 @@
+// The game as a player gets it: in a window, with sound, until it is closed.
+#pragma once
+
+#include <chrono>
+
+#include "app/launch.h"
+#include "app/pointer_events.h"
+#include "engine/draw/graphics.h"
+#include "engine/draw/renderer.h"
+
+namespace wrigglet {
+
+class GameWindow {
+ public:
+  explicit GameWindow(const Options& options);
+
+  /// Returns when the window is closed or the process is told to end.
+  void Run();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void HandleEvents();
+  void Handle(const SDL_Event& event);
+  void SetPaused(bool paused);
+  void PlayFrame();
+
+  // The world's sound and rumble devices must close before the window takes SDL with it.
+  Graphics graphics_;
+  Launch launch_;
+  Renderer renderer_;
+  PointerEvents pointers_;
+  Clock::time_point lastFrame_;
+  bool closed_ = false;
+};
+
+}  // namespace wrigglet

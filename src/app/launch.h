@@ -1,0 +1,45 @@
+// One run of the game on a player's data folder: a world that loads from it and saves to it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "app/options.h"
+#include "engine/store/data_folder.h"
+#include "engine/store/save_file.h"
+#include "engine/world/world.h"
+
+namespace wrigglet {
+
+/// Gives the current world its two scenes and loads the first.
+void LoadStartupScene();
+
+/// Whether start-up is over and a level or a map is on show.
+bool IsFirstScreenShown();
+
+class Launch {
+ public:
+  /// Takes the folder and reads the save; attach any devices, then call `LoadStartupScene`.
+  Launch(const Options& options, std::uint64_t seed, std::function<LocalTime()> wallClock);
+  /// Closes the game: it is paused, which notes the time for offline earnings, and saved.
+  ~Launch();
+
+  void Step(float dt);
+  /// Pausing returns once the save is on disk.
+  void SetPaused(bool paused);
+
+ private:
+  class LogFile {
+   public:
+    explicit LogFile(const DataFolder& folder);
+    LogFile(const LogFile&) = delete;
+    ~LogFile();
+  };
+
+  DataFolder folder_;
+  LogFile log_;
+  World world_;
+  SaveFile save_;
+};
+
+}  // namespace wrigglet
