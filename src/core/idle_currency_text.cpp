@@ -173,6 +173,9 @@ void IdleCurrency::SetValueFromString(std::string_view text) {
 std::string IdleCurrency::ToStoredText() const {
   if (!std::isfinite(Value)) return IdleCurrency(Value).ToStoredText();
   IdleCurrency plain{Value > 0 ? Value : 0, std::max(Exp, 0)};
+  // Rounded to 15 digits, a mantissa near the largest double would not read back.
+  constexpr double kLargestPlain = 1e15;
+  if (plain.Value >= kLargestPlain) plain.Simplify();
   // A mantissa this small would be written "1e-05", and its minus read as the separator.
   constexpr double kSmallestPlain = 1e-4;
   if (plain.Value > 0 && plain.Value < kSmallestPlain) {

@@ -67,16 +67,15 @@ void World::LoadScene(int index) {
 }
 
 std::shared_ptr<const SceneLoad> World::LoadSceneAsync(int index) {
+  // Scenes are code, so all that remains after the request is to build the new one.
+  constexpr float kReadyToBuild = 0.9F;
   pendingScene_ = PendingScene{index, frame_ + 1, std::make_shared<SceneLoad>()};
+  pendingScene_->load->progress = kReadyToBuild;
   return pendingScene_->load;
 }
 
 void World::AdvanceSceneLoad() {
-  // Scenes are code, so all that remains after the request is to build the new one.
-  constexpr float kReadyToBuild = 0.9F;
-  if (!pendingScene_) return;
-  pendingScene_->load->progress = kReadyToBuild;
-  if (frame_ < pendingScene_->frame) return;
+  if (!pendingScene_ || frame_ < pendingScene_->frame) return;
   const PendingScene pending = *std::exchange(pendingScene_, std::nullopt);
   LoadScene(pending.index);
   pending.load->progress = 1;
