@@ -13,6 +13,8 @@ namespace {
 using enum Ground::Kind;
 using enum Ground::Feature;
 
+constexpr Shadow kCanopyShadow{.kind = Shadow::Kind::Outline, .opacity = 0.2F};
+
 constexpr Prop kAcorn{"acorn", 0.045F};
 constexpr Prop kBasket{"basket", 0.12F};
 constexpr Prop kBoat{"boat", 0.13F};
@@ -25,8 +27,8 @@ constexpr Prop kFlower{"flower", 0.05F};
 constexpr Prop kLifebuoy{"lifebuoy", 0.1F};
 constexpr Prop kLily{"lily", 0.07F};
 constexpr Prop kLog{"log", 0.17F};
-constexpr Prop kPalm{"palm", 0.1F};
-constexpr Prop kParasol{"parasol", 0.12F};
+constexpr Prop kPalm{"palm", 0.1F, kCanopyShadow};
+constexpr Prop kParasol{"parasol", 0.12F, kCanopyShadow};
 constexpr Prop kPine{"pine", 0.17F};
 constexpr Prop kPumpkin{"pumpkin", 0.09F};
 constexpr Prop kReeds{"reeds", 0.05F};
@@ -36,7 +38,7 @@ constexpr Prop kStarfish{"starfish", 0.065F};
 constexpr Prop kStone{"stone", 0.07F};
 constexpr Prop kStump{"stump", 0.13F};
 constexpr Prop kToadstool{"toadstool", 0.06F};
-constexpr Prop kTree{"tree", 0.18F};
+constexpr Prop kTree{"tree", 0.18F, kCanopyShadow};
 constexpr Prop kTuft{"tuft", 0.045F};
 
 constexpr Color kRed = Rgb(0xf5504b);
@@ -98,29 +100,29 @@ const std::array<Backdrop, kBackdropCount>& Backdrops() {
        PondWith({{kTree, {-0.68F, 1.2F}, kLeaf, 1.1F}}),
        {kPink, kWhite}},
 
-      {{Shore, Rgb(0xfbdc94), Rgb(0xe5b674), Rgb(0x3cc6ea)},
+      {{Shore, Rgb(0xf5cd80), Rgb(0xdba663), Rgb(0x3cc6ea)},
        {{kPalm, {-0.72F, 0.82F}},
         {kBoat, {0.36F, 1.42F}, kRed, 1, 12},
         {kBucket, {0.66F, -0.3F}, kBlue}},
        {kOrange, kPink}},
-      {{Shore, Rgb(0xf7d898), Rgb(0xdcb07c), Rgb(0x3ad2cc)},
+      {{Shore, Rgb(0xefc988), Rgb(0xd0a06c), Rgb(0x3ad2cc)},
        {{kPalm, {0.74F, 0.8F}, kWhite, 1, 180},
         {kLily, {-0.4F, 1.4F}},
         {kLily, {0.1F, 1.36F}},
         {kReeds, {-0.66F, 0.98F}},
         {kLog, {-0.36F, -0.92F}, kWhite, 0.9F, 16}},
        {kViolet, kOrange}},
-      {{Shore, Rgb(0xfde2a0), Rgb(0xe8c085), Rgb(0x40bcf2)},
+      {{Shore, Rgb(0xf6d188), Rgb(0xdeb273), Rgb(0x40bcf2)},
        {{kSandcastle, {-0.68F, 0.92F}, kWhite, 1, -15},
         {kParasol, {0.72F, 0.8F}, kRed},
         {kLifebuoy, {-0.2F, 1.42F}, kRed}},
        {kYellow, kBlue}},
-      {{Shore, Rgb(0xfcd8a8), Rgb(0xe6b288), Rgb(0x44b0ee)},
+      {{Shore, Rgb(0xf5c590), Rgb(0xd9a276), Rgb(0x44b0ee)},
        {{kStone, {0.62F, 1.2F}, kSlate, 2.2F},
         {kPalm, {-0.72F, 0.7F}, kWhite, 1.1F},
         {kBoat, {-0.1F, 1.5F}, kYellow, 1, -15}},
        {kRed, kMint}},
-      {{Shore, Rgb(0xf8cfb4), Rgb(0xdca79a), Rgb(0x7aa2f5)},
+      {{Shore, Rgb(0xf2bea0), Rgb(0xcf978e), Rgb(0x7aa2f5)},
        {{kParasol, {-0.7F, 0.85F}, kViolet},
         {kPalm, {0.74F, 0.72F}, kWhite, 1, 180},
         {kLifebuoy, {0.25F, 1.4F}, kOrange}},
@@ -148,7 +150,7 @@ const std::array<Backdrop, kBackdropCount>& Backdrops() {
        PondWith({{kTree, {-0.68F, 1.15F}, kRed, 1.15F}}),
        {kOrange, kRed}},
       // The foods are served here too.
-      {{Forest, Rgb(0x55ac78), Rgb(0xb48a62), {}, PicnicCloth},
+      {{Forest, Rgb(0x55ac78), {}, {}, PicnicCloth},
        {{kBasket, {0.68F, 0.92F}, kWhite, 1.1F, 25},
         {kTree, {-0.68F, 1.15F}, kOrange, 1.15F},
         {kStump, {0.15F, 1.25F}}},
@@ -161,11 +163,11 @@ const std::array<Backdrop, kBackdropCount>& Backdrops() {
 std::vector<Scatter> ScatterFor(const Backdrop& backdrop) {
   const std::vector<Color>& accents = backdrop.accents;
   if (backdrop.ground.kind == Meadow) {
-    return {{kBush, 4, {kLeaf}},
-            {kFlower, 11, accents},
+    return {{kBush, 3, {kLeaf}},
+            {kFlower, 10, accents},
             {kToadstool, 2, {kRed}},
             {kStone, 4, {kGrey}},
-            {kTuft, 14, {kLeaf}}};
+            {kTuft, 12, {kLeaf}}};
   }
   if (backdrop.ground.kind == Shore) {
     return {{kStone, 6, {kGrey, kSlate}},

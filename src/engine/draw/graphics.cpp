@@ -13,6 +13,8 @@ namespace {
 constexpr glm::ivec2 kWidestShape{3, 4};
 constexpr glm::ivec2 kTallestShape{9, 21};
 constexpr glm::ivec2 kSmallestWindow{135, 240};
+/// In pixels. A window that misses a shape only by rounding gets no bars.
+constexpr int kThinnestBars = 3;
 constexpr const char* kNoDisplayDriver = "offscreen";
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -77,8 +79,9 @@ glm::ivec2 Graphics::SizeInPixels() const {
 void Graphics::Present() { SDL_GL_SwapWindow(window_.get()); }
 
 PlayArea FitPlayArea(glm::ivec2 windowSize) {
-  const glm::ivec2 size{std::min(windowSize.x, windowSize.y * kWidestShape.x / kWidestShape.y),
-                        std::min(windowSize.y, windowSize.x * kTallestShape.y / kTallestShape.x)};
+  glm::ivec2 size{std::min(windowSize.x, windowSize.y * kWidestShape.x / kWidestShape.y),
+                  std::min(windowSize.y, windowSize.x * kTallestShape.y / kTallestShape.x)};
+  if (windowSize.x - size.x + windowSize.y - size.y <= kThinnestBars) size = windowSize;
   return {.origin = (windowSize - size) / 2, .size = glm::max(size, 1)};
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/random.h"
+#include "engine/draw/drawable.h"
 #include "engine/world/node.h"
 #include "scenes/backdrop/ground.h"
 
@@ -16,6 +17,7 @@ struct Prop {
   std::string_view model;
   /// How much ground it takes up, at scale 1.
   float radius = 0;
+  Shadow shadow = kBlobShadow;
 };
 
 /// A prop with a place of its own.
@@ -55,7 +57,6 @@ class Dresser {
     float radius;
   };
 
-  Vec2 SpotInView();
   bool HasRoomFor(Footprint footprint) const;
 
   Ref<Node> parent_;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/base/random.h"
 #include "scenes/backdrop/flat_art.h"
 
 namespace wrigglet {
@@ -12,12 +11,15 @@ namespace {
 
 /// Farther than any camera sees.
 constexpr float kHorizon = 12;
-/// The part that some shape of screen shows, where the details go.
-constexpr Vec2 kSeenMin{-1.1F, -1.45F};
-constexpr Vec2 kSeenMax{1.1F, 2.6F};
+
+/// The z of the bottom and top edges of a 9:16 screen, and of a 9:21 one.
+constexpr Vec2 kUsualDepths{-1.15F, 1.75F};
+constexpr Vec2 kWidestDepths{-1.45F, 2.7F};
+/// Half the width that a 9:16 screen shows at `z`; a 3:4 one shows a third more.
+float UsualHalfWidth(float z) { return 0.665F + 0.118F * z; }
 
 constexpr Vec2 kPatchCentre{0, 0.03F};
-constexpr Vec2 kPatchRadii{0.62F, 0.52F};
+constexpr Vec2 kPatchRadii{0.63F, 0.53F};
 constexpr Vec2 kPondRadii{0.5F, 0.27F};
 /// The z of the water's edge on a shore.
 constexpr float kTideLine = 1.2F;
@@ -28,7 +30,7 @@ constexpr std::array kLeafColors{Rgb(0xff9a3c), Rgb(0xffc94a), Rgb(0xe8603c)};
 
 /// Darker and richer for a positive amount, lighter and warmer for a negative one.
 Color Deepened(Color color, float amount) {
-  const Vec3 loss = (Vec3(1.25F, 1.1F, 0.9F) - Vec3(color) * 0.55F) * amount;
+  const Vec3 loss = (Vec3(1.25F, 1.25F, 1.0F) - Vec3(color) * 0.8F) * amount;
   return {glm::min(Vec3(color) * (1.0F - loss), 1.0F), 1};
 }
 
@@ -47,7 +49,7 @@ class GroundPainter {
     }
     if (ground_.kind == Ground::Kind::Shore) PaintSea();
     if (ground_.feature == Ground::Feature::Pond) PaintPond();
-    PaintPatch();
+    if (ground_.feature != Ground::Feature::PicnicCloth) PaintPatch();
     PaintLitter();
     if (ground_.feature == Ground::Feature::PicnicCloth) PaintCloth();
     return std::move(art_).Finish();
@@ -58,16 +60,18 @@ class GroundPainter {
     const Color rim = Deepened(ground_.color, 0.2F);
     art_.Fill(Oval(Vec2(kHorizon), 8), rim);
     art_.NextSheet();
-    art_.Fill(Placed(Oval({1.9F, 2.6F}, 24), {0, 0.3F}), Deepened(ground_.color, -0.08F), rim);
+    art_.Fill(Placed(Oval({1.9F, 2.6F}, 24), {0, 0.3F}), Deepened(ground_.color, -0.05F), rim);
   }
+
+  Color Sunlit() const { return Deepened(ground_.color, -0.12F); }
 
   /// Pools of sunlight.
   void PaintDapples() {
     art_.NextSheet();
-    for (int dapple = 0; dapple < 16; ++dapple) {
+    for (int dapple = 0; dapple < 11; ++dapple) {
       const Vec2 at = OpenSpot(0.12F);
       const Contour pool = Blob(Vec2(0.2F, 0.13F) * random_.Float(0.5F, 1.3F), 0.1F, 32);
-      art_.Fill(Placed(pool, at), Deepened(ground_.color, -0.07F));
+      art_.Fill(Placed(pool, at), Sunlit());
     }
   }
 
@@ -76,15 +80,15 @@ class GroundPainter {
     art_.NextSheet();
     for (int stripe = -5; stripe <= 7; ++stripe) {
       const Contour band{{-3, 0}, {3, 0}, {3, kWidth}, {-3, kWidth}};
-      art_.Fill(Placed(band, {0, 2 * kWidth * static_cast<float>(stripe)}, 1, 18),
-                Deepened(ground_.color, -0.09F), ground_.color);
+      art_.Fill(Placed(band, {0, 2 * kWidth * static_cast<float>(stripe)}, 1, 18), Sunlit(),
+                ground_.color);
     }
   }
 
   void PaintSea() {
     const Color water = ground_.waterColor;
     const Color shallows = glm::mix(water, kFoam, 0.45F);
-    PaintWave(-0.15F, Deepened(ground_.color, 0.16F), Deepened(ground_.color, 0.5F), 0);
+    PaintWave(-0.15F, Deepened(ground_.color, 0.25F), Deepened(ground_.color, 0.7F), 0);
     PaintWave(-0.03F, kFoam, kFoam, 0.022F);
     PaintWave(0.02F, shallows, water, 0.01F);
     PaintWave(0.3F, kFoam, kFoam, 0.012F);
@@ -92,7 +96,7 @@ class GroundPainter {
     PaintWave(0.85F, Deepened(water, 0.25F), Deepened(water, 0.55F), 0.01F);
     art_.NextSheet();
     for (int glint = 0; glint < 26; ++glint) {
-      const Vec2 at{random_.Float(kSeenMin.x, kSeenMax.x), random_.Float(1.62F, kSeenMax.y)};
+      const Vec2 at{random_.Float(-1, 1), random_.Float(kTideLine + 0.42F, kWidestDepths.y)};
       art_.Fill(Placed(Oval({random_.Float(0.03F, 0.06F), 0.008F}, 8), at), shallows);
     }
   }
@@ -128,11 +132,11 @@ class GroundPainter {
   /// It lies a little sunken, so the far bank shades it.
   void PaintPatch() {
     const Contour outline =
-        Blob(kPatchRadii, 0.035F, 180, ground_.kind == Ground::Kind::Shore ? 0 : 0.04F);
+        Blob(kPatchRadii, 0.035F, 256, ground_.kind == Ground::Kind::Shore ? 0 : 0.06F);
     const Color earth = ground_.patchColor;
     const Color bank = Deepened(earth, 0.24F);
-    const Color verge = Deepened(ground_.color, -0.15F);
-    PaintSheet(Placed(outline, kPatchCentre, 1.06F), verge, verge);
+    const Color verge = Sunlit();
+    PaintSheet(Placed(Blob(kPatchRadii + 0.09F, 0.03F, 64), kPatchCentre), verge, verge);
     PaintSheet(Placed(outline, kPatchCentre), bank, bank);
     PaintSheet(Placed(outline, kPatchCentre - Vec2(0, 0.012F), 0.972F), Deepened(earth, -0.14F),
                earth);
@@ -159,7 +163,7 @@ class GroundPainter {
         break;
       case Ground::Kind::Forest:
         Strew(45, &GroundPainter::PaintBlades);
-        Strew(60, &GroundPainter::PaintLeaf);
+        Strew(55, &GroundPainter::PaintLeaf);
         break;
     }
   }
@@ -202,7 +206,7 @@ class GroundPainter {
       trough.push_back(at + Vec2((share - 0.5F) * length, 0.01F * std::sin(share * 2 * kPi)));
       crest.push_back(trough.back() + Vec2(0, 0.011F * std::sin(share * kPi)));
     }
-    const Color shade = Deepened(ground_.color, 0.18F);
+    const Color shade = Deepened(ground_.color, 0.28F);
     art_.FillBetween(trough, shade, crest, shade);
   }
 
@@ -257,14 +261,14 @@ class GroundPainter {
     const Vec2 phases{random_.Float(0, 2 * kPi), random_.Float(0, 2 * kPi)};
     return Oval(radii, corners, [&](float angle) {
       const float lumps = std::sin(angle * 3 + phases.x) + 0.6F * std::sin(angle * 5 + phases.y);
-      return 1 + unevenness * lumps - scallop * std::abs(std::sin(angle * 15));
+      return 1 + unevenness * lumps - scallop * std::abs(std::sin(angle * 16 + 1.6F * lumps));
     });
   }
 
   /// A point that is at least `room` from the patch and the water.
   Vec2 OpenSpot(float room) {
     while (true) {
-      const Vec2 at{random_.Float(kSeenMin.x, kSeenMax.x), random_.Float(kSeenMin.y, kSeenMax.y)};
+      const Vec2 at = SpotInView(random_);
       if (!InOval(at - kPatchCentre, kPatchRadii * 1.06F + room) && !ground_.IsWet(at, room))
         return at;
     }
@@ -281,6 +285,14 @@ class GroundPainter {
 bool Ground::IsWet(Vec2 point, float radius) const {
   if (kind == Kind::Shore) return point.y + radius > kTideLine - 0.06F;
   return feature == Feature::Pond && InOval(point - kPondCentre, kPondRadii * 1.08F + radius);
+}
+
+Vec2 SpotInView(Random& random) {
+  const bool usual = random.Float(0, 1) < 0.65F;
+  const Vec2 depths = usual ? kUsualDepths : kWidestDepths;
+  const float z = random.Float(depths.x, depths.y);
+  const float halfWidth = UsualHalfWidth(z) * (usual || z > kUsualDepths.y ? 1.02F : 1.33F);
+  return {random.Float(-halfWidth, halfWidth), z};
 }
 
 Mesh PaintGround(const Ground& ground, std::uint64_t seed) {

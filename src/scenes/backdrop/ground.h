@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/base/random.h"
 #include "engine/draw/mesh.h"
 
 namespace wrigglet {
@@ -24,6 +25,9 @@ struct Ground {
 
 /// Where a pond lies, as (x, z).
 inline constexpr Vec2 kPondCentre{0.42F, 1.36F};
+
+/// A point (x, z). Most are in view on every screen; the rest fill the taller and the wider ones.
+Vec2 SpotInView(Random& random);
 
 /// The seed decides the outlines and where the small things fall.
 Mesh PaintGround(const Ground& ground, std::uint64_t seed);

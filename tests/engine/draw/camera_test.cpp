@@ -63,7 +63,8 @@ TEST(PlayArea, HasBarsOnlyOutsideTheSupportedShapes) {
   };
   for (const Case& shape :
        {Case{{540, 960}, {0, 0}, {540, 960}}, Case{{1920, 1080}, {555, 0}, {810, 1080}},
-        Case{{450, 1250}, {0, 100}, {450, 1050}}, Case{{0, 0}, {0, 0}, {1, 1}}}) {
+        Case{{450, 1250}, {0, 100}, {450, 1050}}, Case{{411, 960}, {0, 0}, {411, 960}},
+        Case{{0, 0}, {0, 0}, {1, 1}}}) {
     EXPECT_EQ(FitPlayArea(shape.window).origin, shape.origin);
     EXPECT_EQ(FitPlayArea(shape.window).size, shape.size);
   }

@@ -11,6 +11,7 @@
 #include "engine/draw/graphics.h"
 #include "engine/draw/line_renderer.h"
 #include "engine/draw/mesh_renderer.h"
+#include "engine/draw/paint/darkroom.h"
 #include "engine/draw/particle_system.h"
 #include "engine/draw/piece_renderer.h"
 #include "engine/draw/screen_blur.h"
@@ -203,6 +204,23 @@ TEST_F(RendererTest, BlurSpreadsColoursOnceItsSizeIsAboveOne) {
   EXPECT_TRUE(Shows(kWhite, justOutside));
   blur.size = 2.5F;
   EXPECT_LT(ColorAt(justOutside).g, 0.85F);
+}
+
+TEST_F(RendererTest, APortraitFillsItsPictureUprightOnAClearBackground) {
+  DrawCounts counts;
+  ScreenPainter screen(counts);
+  ViewPainter views(counts, screen);
+  Darkroom darkroom(views);
+  const Picture picture(Portrait{
+      .parts = {{tile, kRed, {.position = {3, 0, 0.2F}}}, {tile, kBlue, {.position = {3, 0, 0}}}},
+      .view = {90, 0, 0},
+      .size = 40});
+  const Pixels& pixels = *darkroom.Develop(picture, DrawList::Patience::Wait);
+  EXPECT_GT(pixels.At(20, 2).r, 0.9F);
+  EXPECT_GT(pixels.At(20, 37).b, 0.9F);
+  EXPECT_EQ(pixels.At(2, 20), Color(0));
+  darkroom.Develop(picture, DrawList::Patience::Wait);
+  EXPECT_EQ(counts.drawCalls, 1) << "it is photographed once";
 }
 
 TEST_F(RendererTest, AWideWindowShowsTheGameBetweenBars) {

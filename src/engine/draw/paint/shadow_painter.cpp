@@ -10,7 +10,7 @@ namespace {
 constexpr Vec3 kShadowColor{0.2F, 0.1F, 0.16F};
 /// How far a shadow falls aside for each unit of height. It leans toward the viewer, whatever the
 /// sun does, so that it is not lost behind its owner.
-constexpr Vec3 kSlant{0.32F, 0, -0.2F};
+constexpr Vec3 kSlant{0.26F, 0, -0.16F};
 /// Keeps a shadow from flickering in the ground.
 constexpr float kLift = 0.003F;
 /// A blob's soft rim lies outside the solid.

@@ -54,14 +54,14 @@ in float height;
 out vec4 result;
 
 const vec3 kTowardSun = normalize(vec3(-0.42, 0.8, -0.43));
-const vec3 kShade = vec3(0.44, 0.37, 0.44);
+const vec3 kShade = vec3(0.45, 0.39, 0.45);
 const vec3 kBounce = vec3(0.16, 0.12, 0.06);
 const vec3 kSky = vec3(0.9, 0.96, 1.0);
 
 // Light wraps all the way round, and is 1 on level ground.
 float wrapped(vec3 facing) {
   float share = dot(facing, kTowardSun) * 0.5 + 0.5;
-  return share * share;
+  return share * share * (1.6 - 0.6 * share);
 }
 
 void main() {
