@@ -80,7 +80,8 @@ void DataSaveLoadController::OrderAnimals() {
   PlayOrder order{std::vector<std::size_t>(data.allAnimalNames.size())};
   std::iota(order.sceneIndexes.begin(), order.sceneIndexes.end(), 0);
   if (const auto first = IndexOf(data.allAnimalNames, NameOf(remote.firstAnimalToPlay))) {
-    std::ranges::stable_partition(order.sceneIndexes, [&](std::size_t i) { return i == *first; });
+    std::stable_partition(order.sceneIndexes.begin(), order.sceneIndexes.end(),
+                          [&](std::size_t i) { return i == *first; });
   }
   order.Apply(data.allAnimalNames);
   order.Apply(data.baseDecayObjHandler);
