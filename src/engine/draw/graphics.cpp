@@ -7,6 +7,10 @@
 #include <fmt/core.h>
 #include <glm/common.hpp>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace wrigglet {
 namespace {
 
@@ -27,6 +31,16 @@ bool FellBackToNoDisplay() {
   const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   return (driver == kNoDisplayDriver || driver == "dummy") &&
          (wanted == nullptr || driver != wanted);
+}
+
+/// Without a GPU the driver takes megabytes for every frame and frees them again. Were they handed
+/// back to the system each time, a crowded level would take twice as long to draw.
+void KeepFreedMemoryAtHand() {
+#ifdef __GLIBC__
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
+#endif
 }
 
 SDL_Window* OpenWindow(const Graphics::Options& options) {
@@ -68,6 +82,7 @@ Graphics::Graphics(const Options& options)
       context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
   if (!context_) Fail("OpenGL ES 3.0 is not available");
   if (options.visible) SDL_GL_SetSwapInterval(1);
+  KeepFreedMemoryAtHand();
 }
 
 glm::ivec2 Graphics::SizeInPixels() const {
