@@ -20,6 +20,11 @@ namespace wrigglet {
 /// Whatever can be tapped is at least this many units across.
 inline constexpr float kLeastTapSize = 120;
 
+/// The orders of canvases, from the back to the front. The HUD and the other screens have 0.
+inline constexpr int kLevelOrder = -10;
+inline constexpr int kEffectsOrder = 5;
+inline constexpr int kPopUpOrder = 10;
+
 /// An empty rectangle that starts hidden.
 Node& AddHidden(Node& parent, std::string name, const Place& place = kWholeParent);
 

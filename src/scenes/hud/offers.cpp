@@ -1,0 +1,183 @@
+// The line of offers above the upgrades, and the bubble that roams over the level.
+
+#include <cmath>
+
+#include "core/constant.h"
+#include "engine/world/animator.h"
+#include "engine/world/tween.h"
+#include "scenes/hud/hud_parts.h"
+#include "scenes/kit/motions.h"
+
+namespace wrigglet {
+namespace {
+
+constexpr float kBubbleSize = 190;
+constexpr Place kOfferIcon{{48, 20}, {80, 80}, Anchor::kLeft};
+
+struct OfferLook {
+  const char* name;
+  Color color;
+  const char* icon;
+  const char* amount;
+  const char* detail;
+};
+
+/// An icon and a large amount, over a smaller line.
+struct Offer {
+  Node& node;
+  Text& amount;
+  Text& detail;
+};
+
+Offer AddOffer(Node& group, const Place& place, const OfferLook& look, std::function<void()> take) {
+  const KitButton made = AddButton(group, look.name, place, {.color = look.color}, std::move(take));
+  made.node.Hide();
+  Node& face = made.face.GetNode();
+  AddPicture(face, "", kOfferIcon, Icon(look.icon));
+  return {made.node, AddLabel(face, "", {{38, 18}, {140, 60}}, look.amount, 52),
+          AddLabel(face, "", {{0, 23}, {224, 34}, Anchor::kBottom}, look.detail, 31)};
+}
+
+Text& Named(Text& text, std::string name) {
+  text.GetNode().name = std::move(name);
+  return text;
+}
+
+void MarkAsVip(UIData& ui, Node& offer) {
+  Node& mark = AddVipMark(offer, "");
+  mark.Hide();
+  ui.allRvVipBtns.emplace_back(mark);
+}
+
+/// A strip on the button's lip.
+Image& AddTimeStrip(Node& button, std::string name) {
+  return AddBox(button, std::move(name), {{0, 13}, {190, 10}, Anchor::kBottom}, kWhite,
+                {.radius = BoxShape::kRound});
+}
+
+Text& AddCaption(Node& button, std::string name, std::string text) {
+  return AddLabel(button, std::move(name), {{-18, 18}, {200, 32}, Anchor::kTop}, std::move(text),
+                  27);
+}
+
+AnimationClip Arrival(std::string_view state) {
+  return {.name = std::string(state), .length = 0.5s, .pose = [](Node& node, float phase) {
+            node.SetLocalScale(glm::mix(0.4F, 1.F, ApplyEase(Ease::OutBack, phase)));
+          }};
+}
+
+/// One beat. A running boost asks for it in every frame, so it stops when the boost does.
+Animator& AddBoostAnimator(Node& button, std::string_view arrival, std::string_view beat) {
+  const auto swell = [](Node& node, float phase) {
+    node.SetLocalScale(1 + 0.04F * std::sin(kPi * phase));
+  };
+  return button.Add<Animator>(
+      Animator::Clips{Arrival(arrival),
+                      {.name = std::string(beat), .length = 0.6s, .pose = swell, .next = "Rest"},
+                      {.name = "Rest", .pose = [](Node& node, float) { node.SetLocalScale(1); }}});
+}
+
+void BuildDoubleProfit(UIData& ui) {
+  const Offer offer = AddOffer(*ui.bottomCommon, OfferButton(0),
+                               {"doubleProfit", Palette::kOrange, "coins", "2X", "EARNING"},
+                               Calls(&UIController::PressDoubleProfit));
+  ui.doubleProfit =
+      AddBoostAnimator(offer.node, Constant::doubleProfitPos, Constant::doubleProfitScl);
+  ui.dbProfitAddTime = Named(offer.amount, "dbProfitAddTime");
+  ui.dbProfitRemainingTime = Named(offer.detail, "dbProfitRemainingTime");
+  ui.dbProfitFillBar = AddTimeStrip(offer.node, "dbProfitFillBar");
+  ui.dbProfitTimeText = AddCaption(offer.node, "dbProfitTimeText", "Double Profit");
+  MarkAsVip(ui, offer.node);
+}
+
+void BuildDoubleSpeed(UIData& ui) {
+  const Offer offer = AddOffer(*ui.bottomCommon, OfferButton(1),
+                               {"doubleSpeed", Palette::kBlue, "speed", "2X", "SPEED"},
+                               Calls(&UIController::PressDoubleSpeed));
+  ui.doubleSpeed = AddBoostAnimator(offer.node, Constant::doubleSpeedPos, Constant::doubleSpeedScl);
+  ui.dbSpeedAddTime = Named(offer.amount, "dbSpeedAddTime");
+  ui.dbSpeedRemainingTime = Named(offer.detail, "dbSpeedRemainingTime");
+  ui.dbSpeedFillBar = AddTimeStrip(offer.node, "dbSpeedFillBar");
+  AddCaption(offer.node, "", "Double Speed");
+  MarkAsVip(ui, offer.node);
+}
+
+void BuildBonusMaggot(UIData& ui) {
+  const Offer offer = AddOffer(*ui.bottomCommon, OfferButton(2),
+                               {"bonusMaggot", Palette::kPink, "maggot", "", "MAGGOTS"},
+                               Calls(&UIController::PressBonusMaggot));
+  ui.bonusMaggot = offer.node.Add<Animator>(Animator::Clips{Arrival(Constant::doubleSpeedPos)});
+  ui.bonusMaggotText = Named(offer.amount, "bonusMaggotText");
+  ui.bonusMaggotFillBar = AddTimeStrip(offer.node, "bonusMaggotFillBar");
+  AddCaption(offer.node, "", "Bonus Wave");
+  MarkAsVip(ui, offer.node);
+}
+
+void BuildGrowFly(UIData& ui) {
+  const Offer offer = AddOffer(*ui.bottomCommon, kGrowFlyButton,
+                               {"growFlyBtn", Palette::kPurple, "fly", "Grow", "A FLY"},
+                               Calls(&UIController::PressGrowFly));
+  ui.growFlyBtn = offer.node;
+  offer.node.Add<PopIn>();
+  ui.growFlyVipIcon = AddVipMark(offer.node, "growFlyVipIcon");
+
+  // The countdown lies over the icon.
+  Node& dial = AddBox(*offer.amount.GetNode().Parent(), "flyCoolDownProgress", kOfferIcon,
+                      Palette::kInk, {.radius = BoxShape::kRound})
+                   .GetNode();
+  ui.flyCoolDownProgress = dial;
+  ui.flyCoolDownFillBar = AddBox(dial, "flyCoolDownFillBar", Inset(4), Palette::kGold,
+                                 {.radius = BoxShape::kRound, .ring = 8});
+  ui.flyCoolDownFillBar->fillMethod = FillMethod::Radial;
+  ui.coolDownFlyText = AddLabel(dial, "coolDownFlyText", Inset(10), "", 34);
+  Hide(ui.flyCoolDownProgress, ui.growFlyVipIcon);
+}
+
+Node& AddBubble(Node& group, std::string name, std::function<void()> burst) {
+  Node& bubble = AddHidden(group, std::move(name), {.size = Vec2(kBubbleSize)});
+  MakeButton(bubble, std::move(burst));
+  auto& drift = bubble.Add<Bob>();
+  drift.reach = {0, 16};
+  drift.tilt = 5;
+  drift.period = 2.2F;
+
+  constexpr BoxShape kSkin{.radius = BoxShape::kRound,
+                           .outline = 6,
+                           .outlineColor = Faded(kWhite, 0.95F),
+                           .shade = Rgb(0xffc8f0)};
+  AddBox(bubble, "", kWholeParent, Rgb(0xb8ecff, 0.6F), kSkin);
+  AddIcon(bubble, "coins", {0, 2}, 122).GetNode().Add<Pulse>();
+  AddBox(bubble, "", {{-48, 54}, {46, 20}}, Faded(kWhite, 0.9F), {.radius = BoxShape::kRound})
+      .GetNode()
+      .SetLocalEuler({0, 0, 42});
+  AddBadge(bubble, "", {{0, 8}, {130, 50}, Anchor::kBottom}, "FREE", Palette::kGreen);
+  return bubble;
+}
+
+/// Its crossings run between the side buttons and the offers, from just off one edge to the other.
+void BuildBubbles(UIData& ui) {
+  constexpr float kHigh = 170;
+  constexpr float kLow = -330;
+  constexpr float kOutside = kBubbleSize / 2;
+  Node& group = *ui.bottomCommon;
+  for (const Place& end : {Place{.at{-kOutside, kHigh}, .anchor = Anchor::kLeft},
+                           Place{.at{kOutside, kHigh}, .anchor = Anchor::kRight},
+                           Place{.at{-kOutside, kLow}, .anchor = Anchor::kLeft},
+                           Place{.at{kOutside, kLow}, .anchor = Anchor::kRight}}) {
+    ui.rvPaths.emplace_back(AddRect(group, "", end));
+  }
+  ui.rvNormal = AddBubble(group, "rvNormal", Calls(&UIController::PressVideoRv));
+  ui.rvForced = AddBubble(group, "rvForced", Calls(&UIController::PressFreeRv));
+}
+
+}  // namespace
+
+void BuildOffers(UIData& ui) {
+  BuildDoubleProfit(ui);
+  BuildDoubleSpeed(ui);
+  BuildBonusMaggot(ui);
+  BuildGrowFly(ui);
+  BuildBubbles(ui);
+}
+
+}  // namespace wrigglet

@@ -1,0 +1,51 @@
+// The hands and hints that teach the game. None of them stops a tap.
+
+#include "engine/world/animator.h"
+#include "scenes/hud/hud_parts.h"
+
+namespace wrigglet {
+namespace {
+
+/// Where a hand comes from.
+constexpr float kFromAbove = 160;
+constexpr float kFromBelowRight = 60;
+
+constexpr Seconds kHurryHintLength = 8s;
+
+Node& PointAt(Node& parent, std::string name, const Place& target, Vec2 offset, float angle) {
+  return AddHand(parent, std::move(name), target.at + offset, target.anchor, angle);
+}
+
+void BuildUpgradeTutorial(UIData& ui) {
+  ui.tutorialObj = AddHidden(*ui.bottomObj, "tutorialObj");
+  AddHint(*ui.tutorialObj, "", {{0, 530}, {700, 130}, Anchor::kBottom}, "Tap to add more maggots!");
+  ui.hand1 = PointAt(*ui.tutorialObj, "hand1", kNumberUpgrade, {70, 80}, kFromAbove);
+}
+
+void BuildHurryTutorial(UIData& ui) {
+  ui.maggotTutorial = AddHidden(*ui.bottomObj, "maggotTutorial");
+  ui.maggotTutorial->Add<Animator>(Animator::Clips{{.name = "Hint", .length = kHurryHintLength}});
+  AddHint(*ui.maggotTutorial, "", {{0, -430}, {600, 160}, Anchor::kTop},
+          "Keep tapping the ground to hurry them up!");
+  ui.handMaggotTutorial = AddHand(*ui.bottomObj, "handMaggotTutorial", {220, -220});
+  ui.handMaggotTutorial->Hide();
+}
+
+void BuildSignposts(UIData& ui) {
+  ui.envTutorial = PointAt(*ui.topObj, "envTutorial", kMapButton, {40, -30}, kFromBelowRight);
+  ui.fruitTutorial =
+      PointAt(*ui.topObj, "fruitTutorial", kModeButton, {-40, -30}, -kFromBelowRight);
+  ui.growTutorial = PointAt(*ui.bottomCommon, "growTutorial", kGrowFlyButton, {0, 44}, kFromAbove);
+  ui.rvTutorial = AddHand(*ui.bottomCommon, "rvTutorial", {30, -30});
+  Hide(ui.envTutorial, ui.fruitTutorial, ui.growTutorial, ui.rvTutorial);
+}
+
+}  // namespace
+
+void BuildTutorials(UIData& ui) {
+  BuildUpgradeTutorial(ui);
+  BuildHurryTutorial(ui);
+  BuildSignposts(ui);
+}
+
+}  // namespace wrigglet
