@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include "art/mesher/bead_mesher.h"
 #include "art/mesher/mesher.h"
 #include "art/mesher/piece_mesher.h"
 #include "engine/base/assets.h"
@@ -119,6 +120,14 @@ Deferred<Mesh> SmallMesh(std::string_view name) {
 
 Deferred<Mesh> SmallRemainsMesh(std::string_view name) {
   return SharedMesh(name, [](const Model& model) { return MeshOf(model.remains, 2 * kSmall); });
+}
+
+Deferred<Mesh> CrowdMesh(std::string_view name) {
+  return SharedMesh(name, [](const Model& model) {
+    Mesh mesh = MeshBeads(model.body);
+    for (const ModelPart& part : model.parts) Append(mesh, MeshOf(part.figure, kSmall));
+    return mesh;
+  });
 }
 
 }  // namespace wrigglet

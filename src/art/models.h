@@ -35,4 +35,8 @@ Deferred<Mesh> RemainsMesh(std::string_view name);
 Deferred<Mesh> SmallMesh(std::string_view name);
 Deferred<Mesh> SmallRemainsMesh(std::string_view name);
 
+/// For a creature made of balls that comes in hundreds: its body as plain beads, and its parts with
+/// few triangles.
+Deferred<Mesh> CrowdMesh(std::string_view name);
+
 }  // namespace wrigglet

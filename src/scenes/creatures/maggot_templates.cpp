@@ -1,0 +1,180 @@
+#include "scenes/creatures/maggot_templates.h"
+
+#include <array>
+#include <map>
+
+#include "art/models.h"
+#include "engine/draw/creature_renderer.h"
+#include "engine/draw/decal.h"
+#include "engine/draw/particle_system.h"
+#include "engine/draw/preload.h"
+#include "game/level/level_complete_maggot_handler.h"
+#include "game/ui_data.h"
+#include "maggots/base_maggot_handler.h"
+#include "maggots/motion/maggot_body.h"
+#include "maggots/motion/walker.h"
+#include "scenes/creatures/maggot_clips.h"
+
+namespace wrigglet {
+namespace {
+
+/// Cream, pink, lemon, mint, lilac, peach. The skin takes only a part of each, and comes out
+/// pastel.
+constexpr std::array kColours{Rgb(0xfff3d6), Rgb(0xff6fa8), Rgb(0xffdf2e),
+                              Rgb(0x4df0d0), Rgb(0xb37dff), Rgb(0xff9560)};
+constexpr std::array kBodiedKinds{MaggotType::Normal, MaggotType::Super, MaggotType::Robot,
+                                  MaggotType::Ninja, MaggotType::Wizard};
+/// Just behind the button that buys a maggot.
+constexpr Vec3 kJumpStart{0.32F, 0, -0.86F};
+constexpr float kDancerSize = 1.7F;
+
+constexpr ParticleEffect kRisingArrows{.shape = SpriteShape::Arrow,
+                                       .count = 3,
+                                       .duration = 0.35F,
+                                       .lifetime = 0.65F,
+                                       .spawnArea = {0.035F, 0.01F, 0.02F},
+                                       .velocity = {0, 0.26F, 0},
+                                       .scatter = Vec3{0},
+                                       .startSize = 0.055F,
+                                       .endSize = 0.07F};
+
+std::string_view ModelNameOf(MaggotType type) {
+  switch (type) {
+    case MaggotType::Super:
+      return "creatures/super_maggot";
+    case MaggotType::Robot:
+      return "creatures/robot_maggot";
+    case MaggotType::Ninja:
+      return "creatures/ninja_maggot";
+    case MaggotType::Wizard:
+      return "creatures/wizard_maggot";
+    default:
+      return "creatures/maggot";
+  }
+}
+
+/// A service of the world, so that all maggots of a kind share one model and are drawn together.
+struct MaggotModels {
+  MaggotModels() {
+    for (const MaggotType type : kBodiedKinds) {
+      workers[type] = Deferred<CreatureModel>(
+          [type] { return BakeCreature(CrowdMesh(ModelNameOf(type)).Get(), WorkMotions()); });
+    }
+  }
+
+  std::map<MaggotType, Deferred<CreatureModel>> workers;
+  Deferred<CreatureModel> dancer{[] {
+    return BakeCreature(WholeMesh(ModelNameOf(MaggotType::Normal)).Get(), DanceMotions());
+  }};
+  std::map<MaggotType, Picture> pictures;
+};
+
+MaggotModels& Models() { return World::Current().Service<MaggotModels>(); }
+
+Deferred<CreatureModel> WorkerModel(MaggotType type) { return Models().workers.at(type); }
+
+CreatureRenderer& AddSkin(Animator& animator, Deferred<CreatureModel> model, Color colour) {
+  auto& skin = animator.GetNode().Add<CreatureRenderer>();
+  skin.model = std::move(model);
+  skin.animator = animator;
+  skin.tint = colour;
+  return skin;
+}
+
+void SpreadRing(Node& ring, float phase) {
+  ring.SetLocalScale(0.35F + 0.65F * phase);
+  ring.Get<Decal>()->color.a = 0.9F * (1 - phase * phase);
+}
+
+Node& AddRipple(Node& maggot) {
+  static const auto clips = std::make_shared<const Animator::Clips>(
+      Animator::Clips{{.name = "Ripple", .length = 0.55s, .loops = true, .pose = SpreadRing}});
+  Node& ripple = maggot.AddChild("rippleEffect", {0, 0.002F, -0.015F});
+  ripple.Hide();
+  auto& ring = ripple.Add<Decal>();
+  ring.shape = SpriteShape::Ring;
+  ring.radius = 0.085F;
+  ripple.Add<Animator>(clips);
+  return ripple;
+}
+
+Ref<Node> BuildJumper(Node& root) {
+  root.name = "jumpMaggot";
+  root.SetLayer(kFrontLayer);
+  root.SetLocalPosition(kJumpStart);
+  Node& leaper = root.AddChild();
+  leaper.Add<Animator>(JumpInClips());
+  AddWriggler(leaper, kColours.front());
+  return root;
+}
+
+Ref<LevelCompleteMaggotHandler> BuildDancer(Node& root) {
+  root.name = "dancer";
+  auto& dancer = root.Add<LevelCompleteMaggotHandler>();
+  dancer.lcMaggotAnim = AddDancer(root, MaggotColour(root.SiblingIndex()));
+  return dancer;
+}
+
+}  // namespace
+
+void BuildMaggots(Node& root, UIData& ui) {
+  ui.maggotTextures.assign(kColours.begin(), kColours.end());
+  ui.jumpMaggot = BuildJumper;
+  ui.lcMaggotHandler = BuildDancer;
+
+  auto& preload = root.AddChild("maggotModels").Add<Preload>();
+  for (const MaggotType type : kBodiedKinds) preload.Add(WorkerModel(type));
+  preload.Add(Models().dancer);
+}
+
+void DressMaggot(BaseMaggotHandler& maggot, MaggotType type) {
+  Node& root = maggot.GetNode();
+  root.name = "maggot";
+  root.SetLayer(kFrontLayer);
+  root.SetLocalScale(0);
+  maggot.maggotType = type;
+  maggot.modelOf = WorkerModel;
+  maggot.walker = root.Add<Walker>();
+
+  Node& body = root.AddChild("body");
+  maggot.body = body.Add<MaggotBody>();
+  maggot.maggotAnim = body.Add<Animator>(WorkClips());
+  maggot.bodyMesh = AddSkin(*maggot.maggotAnim, WorkerModel(MaggotType::Normal), kWhite);
+
+  maggot.rippleEffect = AddRipple(body);
+  Node& arrows = body.AddChild("arrows", {0, 0.05F, 0});
+  maggot.speedArrowEffect = arrows.Add<ParticleSystem>(kRisingArrows, Rgb(0x4fd2ff));
+  maggot.hungerArrowEffect = arrows.Add<ParticleSystem>(kRisingArrows, Rgb(0xff7a3c));
+}
+
+Animator& AddWriggler(Node& parent, Color colour) {
+  auto& animator = parent.AddChild("wriggler").Add<Animator>(WorkClips());
+  AddSkin(animator, WorkerModel(MaggotType::Normal), colour);
+  return animator;
+}
+
+Animator& AddDancer(Node& parent, Color colour) {
+  Node& body = parent.AddChild("body");
+  body.SetLocalScale(kDancerSize);
+  auto& animator = body.Add<Animator>(DanceClips());
+  AddSkin(animator, Models().dancer, colour);
+  return animator;
+}
+
+Color MaggotColour(int index) {
+  return kColours[static_cast<std::size_t>(index) % kColours.size()];
+}
+
+Picture MaggotPicture(MaggotType type) {
+  Picture& picture = Models().pictures[type];
+  if (!picture) {
+    const Color tint = type == MaggotType::Special  ? Color{0.1F, 0.3F, 1, 1}
+                       : type == MaggotType::Normal ? kColours.front()
+                                                    : kWhite;
+    picture = Picture(Portrait{
+        .parts = {{WholeMesh(ModelNameOf(type)), tint}}, .view = {30, 218, 0}, .size = 384});
+  }
+  return picture;
+}
+
+}  // namespace wrigglet

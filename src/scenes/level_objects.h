@@ -1,0 +1,24 @@
+// Every carcass, event object and food: its entry in `GameData`'s lists, and the template that
+// gives it a body when its level is entered. No model or route is read before that.
+#pragma once
+
+#include <string>
+
+#include "core/kinds.h"
+#include "engine/draw/picture.h"
+#include "engine/world/node.h"
+
+namespace wrigglet {
+
+/// Fills the lists in scene order, and adds the `PathController`.
+void BuildLevelObjects(Node& root);
+
+/// Such as "animals/t_rex" or "foods/hot_dog", for `art/models.h`.
+std::string ModelNameOf(AnimalType kind);
+std::string ModelNameOf(FruitType kind);
+
+/// The whole object, for the interface. Its model is read when the picture is first shown.
+Picture PictureOf(AnimalType kind);
+Picture PictureOf(FruitType kind);
+
+}  // namespace wrigglet
