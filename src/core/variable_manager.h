@@ -70,6 +70,8 @@ class VariableManager : public GenericSingletonClass<VariableManager> {
   Stored<int> PlayerLevel{
       "PlayerLevel", 0, {.mend = Within<0, kMostCounted>, .beforeWrite = ReportPlayerLevel}};
   Stored<float> PlayerLevelProgress{"PlayerLevelProgress", 0};
+  /// The kind of a finished level whose reward is still to be collected; absent otherwise.
+  Stored<std::string> UncollectedLevel{"uncollectedLevel", ""};
 
   // Time-limited levels.
   /// 0 for the honeycomb, 1 for the squid.

@@ -72,7 +72,6 @@ class UIController : public GenericSingletonClass<UIController> {
   void PressZudBtn();
 
  private:
-  Routine GoToFood();
   Routine ThankForRating();
 
   Task thanking_;

@@ -83,6 +83,7 @@ class UIData : public Component {
   // The screens' roots.
   Ref<Node> mainEnv, gameEnv, flyEnv;
   Ref<ScreenBlur> blurImg;
+  Nodes environment;  ///< A backdrop for each place in the play order.
 
   // The maps.
   Ref<Camera> mainScreenCam;  ///< Its node's parent is what moves.
@@ -98,7 +99,6 @@ class UIData : public Component {
 
   // One entry for each level. The scene fills these in scene order, and set-up puts them in play
   // order. The map lays its tiles out after that.
-  Nodes environment;  ///< The animals' backdrops.
   std::vector<std::string> levelItemNames;
   std::vector<Ref<OrganismClickHandler>> mainScreenOrganisms;
   Nodes allAnimalCamPos, canPlayBtn, objTutorial;

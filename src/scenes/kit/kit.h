@@ -24,6 +24,9 @@ inline constexpr float kLeastTapSize = 120;
 inline constexpr int kLevelOrder = -10;
 inline constexpr int kEffectsOrder = 5;
 inline constexpr int kPopUpOrder = 10;
+inline constexpr int kCompletionOrder = 15;
+inline constexpr int kOfflineOrder = 40;
+inline constexpr int kBurstOrder = 50;
 
 /// An empty rectangle that starts hidden.
 Node& AddHidden(Node& parent, std::string name, const Place& place = kWholeParent);

@@ -1,0 +1,152 @@
+// `UIController`'s buttons that lead from one screen to another.
+#include <optional>
+
+#include "core/game_data.h"
+#include "core/variable_manager.h"
+#include "game/game_controller.h"
+#include "game/game_new_logic_controller.h"
+#include "game/level/event_levels.h"
+#include "game/level/level_entry.h"
+#include "game/level/levels.h"
+#include "game/level/ways_out.h"
+#include "game/roles/decay_object.h"
+#include "game/ui_controller.h"
+#include "game/ui_data.h"
+
+namespace wrigglet {
+namespace {
+
+/// Past this percentage an event level is played to its end.
+constexpr int kLastPercentToLeaveEvent = 95;
+
+GameNewLogicController& Flow() { return *Game().gameNewLogicController; }
+
+/// An event level is left only by its own button.
+bool MayLeaveLevel() {
+  return AreTutorialsOver() && IsLevelRunning() && !GameData::Instance().isTleScreen;
+}
+
+bool IsOnMap() { return GameData::Instance().isMainScreen; }
+
+void FinishMapTutorial() {
+  Hide(Ui().envTutorial);
+  VariableManager::Instance().EnvTutorial = true;
+}
+
+void EnterEvent(const EventLevel& event) {
+  auto& vm = VariableManager::Instance();
+  if (!MayLeaveLevel() || GameData::Instance().isFruitScreen || vm.*event.isCompleted) return;
+  HideFeverPrompts();
+  Flow().entry->LoadEventLevel(event);
+  vm.*event.isUnlocked = true;
+  event.ShowIcon();
+}
+
+}  // namespace
+
+void UIController::PressGrowFly() {
+  if (!MayLeaveLevel()) return;
+  auto& vm = VariableManager::Instance();
+  Hide(Ui().growTutorial);
+  if (vm.GrowFlyCoolingTimer <= 0) {
+    Game().Game_FlyScreen();
+  } else if (!vm.IsGrowFlyRVTutorial) {
+    GameData::Instance().isPopUp = true;
+    Show(Ui().flyCoolDownPopUp);
+    vm.IsGrowFlyRVTutorial = true;
+  } else {
+    Game().Game_FlyScreen();
+    vm.GrowFlyCoolingTimer = 0;
+  }
+  Ui().ButtonPressEffect();
+}
+
+void UIController::CreateRVFly() {
+  DeclineRVFly();
+  if (MayLeaveLevel()) Game().Game_FlyScreen();
+}
+
+void UIController::PressFruitToPlay() {
+  const GameData& data = GameData::Instance();
+  if (!IsLevelRunning() || data.isTleScreen || data.isFruitScreen) return;
+  Hide(Ui().fruitTutorial);
+  if (FirstUnfinished(data.fruitDecayObjHandler)) {
+    Flow().LoadFruitGame();
+  } else {
+    GameData::Instance().isBackFromAnimal = true;
+    Game().Game_MainFromFruitScreen();
+  }
+  Ui().ButtonPressEffect();
+}
+
+void UIController::CloseFruit() {
+  if (MayLeaveLevel() && GameData::Instance().isFruitScreen) LeaveFoodForAnimal();
+}
+
+void UIController::FruitToMain() {
+  if (!MayLeaveLevel()) return;
+  LeaveFoodForMap();
+  Ui().ButtonPressEffect();
+  FinishMapTutorial();
+}
+
+void UIController::BackMainScreen() {
+  if (!MayLeaveLevel()) return;
+  GameData::Instance().isBackFromAnimal = true;
+  Game().Game_MainScreen();
+  Ui().ButtonPressEffect();
+  FinishMapTutorial();
+}
+
+void UIController::PressAnimalMainBtn() {
+  if (!IsOnMap()) return;
+  Game().Game_MainScreen();
+  Ui().ButtonPressEffect();
+}
+
+void UIController::PressFruitMainBtn() {
+  if (!IsOnMap()) return;
+  Game().Game_MainFromFruitScreen();
+  Ui().ButtonPressEffect();
+}
+
+void UIController::PressCommonBackMainBtn() {
+  if (GameData::Instance().isBackFromAnimal) {
+    PressAnimalBackBtn();
+  } else {
+    PressFruitBackBtn();
+  }
+}
+
+void UIController::PressAnimalBackBtn() {
+  auto& current = VariableManager::Instance().CurPlayedLevel;
+  const std::optional<int> animal =
+      UnfinishedFrom(GameData::Instance().baseDecayObjHandler, current);
+  if (!IsOnMap() || !animal) return;
+  current = *animal;
+  Flow().LoadGameEnvironment();
+  Ui().ButtonPressEffect();
+}
+
+void UIController::PressFruitBackBtn() {
+  if (!IsOnMap() || !FirstUnfinished(GameData::Instance().fruitDecayObjHandler)) return;
+  Flow().LoadFruitGame();
+  Ui().ButtonPressEffect();
+}
+
+void UIController::PressSquidBtn() { EnterEvent(kSquidLevel); }
+void UIController::PressHoneyCombBtn() { EnterEvent(kHoneyCombLevel); }
+
+void UIController::ReturnToAnimal() {
+  const bool isOnEvent = IsLevelRunning() && GameData::Instance().isTleScreen;
+  if (isOnEvent && EatenPercent() <= kLastPercentToLeaveEvent) MoveToAnimal();
+}
+
+void UIController::PressZudBtn() {
+  GameData& data = GameData::Instance();
+  if (data.isTleScreen || data.isZudGame || !(IsLevelRunning() || IsOnMap())) return;
+  data.isZudGame = true;
+  Show(Ui().zudIntegrationObj);
+}
+
+}  // namespace wrigglet

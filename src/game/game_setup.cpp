@@ -1,0 +1,95 @@
+// `GameController`'s set-up of the scene, down to the choice of the first screen.
+#include "core/data_save_load_controller.h"
+#include "core/game_data.h"
+#include "core/variable_manager.h"
+#include "game/game_controller.h"
+#include "game/game_new_logic_controller.h"
+#include "game/level/level_record.h"
+#include "game/level/levels.h"
+#include "game/rewards/player_level.h"
+#include "game/roles/features.h"
+#include "game/ui_data.h"
+
+namespace wrigglet {
+namespace {
+
+void CopyOfferTimes(const Constant& constant, GameData& data, VariableManager& vm) {
+  data.rvInterval = vm.RvInterval;
+  data.rvMultiplier = vm.RvMultiplier;
+  data.allRVTimeGap = data.gameAllRVTimeGap = constant.allRVTimeGap;
+  data.dbProfitMaxTime = constant.dbProfitMaxTime;
+  data.dbProfitTimeAddition = constant.dbProfitTimeAddition;
+  data.dbSpeedMaxTime = constant.dbSpeedMaxTime;
+  data.dbSpeedTimeAddition = constant.dbSpeedTimeAddition;
+  vm.RvFeverModeFrequency = constant.fevermodeTime;
+  vm.RvSpecialMaggotFrequency = constant.specialMaggotRvTime;
+  vm.RvDanceDollarMaggotFrequency = constant.danceDollarTime;
+  vm.RvBubbleFrequency = constant.allBubbleIntervalTime;
+}
+
+void CopyCreatureSettings(const Constant& constant, GameData& data) {
+  data.isMagColorful = constant.maggotColorful;
+  data.gameShowCrow = constant.showCrowAnim;
+  data.gameCrowMin = constant.crowMinTime;
+  data.gameCrowMax = constant.crowMaxTime;
+  data.gameShowChicken = constant.showChickenAnim;
+  data.gameChickenMin = constant.chickenMinTime;
+  data.gameChickenMax = constant.chickenMaxTime;
+  data.growFlyNextCostMultiplier = constant.growNextMultiplier;
+  data.gameToiletOn = constant.isToiletOn;
+}
+
+}  // namespace
+
+void GameController::Start() {
+  Setup();
+  if (toilets && Constant::Get().isToiletOn > 0) toilets->Initialize();
+  uiData->ShowRewardIcons();
+}
+
+void GameController::Setup() {
+  auto& vm = VariableManager::Instance();
+  dataSaveCon->Setup();
+  CopyOfferTimes(Constant::Get(), GameData::Instance(), vm);
+  CopyCreatureSettings(Constant::Get(), GameData::Instance());
+  if (vm.CurrentFlyNo <= 0) vm.GrowFlyCoolingTimer = 0;
+  for (const Ref<VisitingBird>& bird : {crowHandler, chickenHandler}) {
+    if (bird) bird->GetRandTime();
+  }
+  SettleUncollected();
+
+  uiData->ShowUIData();
+  SetUpgradeHandlers();
+  ShowFirstScreen();
+  PlayerLevel::ShowStatus();
+  if (vm.IsTutorialOver) HandleTutorialComplete();
+  uiData->ShowSquidRvIcons();
+}
+
+void GameController::SetUpgradeHandlers() {
+  for (const Ref<UpgradeButton>& button : uiData->allUpgradeHandlers) button->SetData();
+}
+
+void GameController::ShowFirstScreen() {
+  auto& vm = VariableManager::Instance();
+  const GameData& data = GameData::Instance();
+  const int fruitFirst = Constant::Get().fruitFirst;
+  const std::optional<int> animal = FirstUnfinished(data.baseDecayObjHandler);
+
+  if (fruitFirst >= 1 && vm.NoOfFruitsPlayed < std::ssize(data.allFruitNames)) {
+    vm.CurFruitsPlayed = FirstUnfinished(data.fruitDecayObjHandler).value_or(0);
+    gameNewLogicController->LoadFruitGame();
+  } else if (fruitFirst == 0 && animal) {
+    vm.CurPlayedLevel = *animal;
+    gameNewLogicController->LoadGameEnvironment();
+  } else {
+    ShowMain();
+  }
+}
+
+void GameController::ShowToiletObj() {
+  SetShown(uiData->toiletObjs, GameData::Instance().gameToiletOn == 1);
+  for (const Ref<ToiletButton>& button : uiData->toiletHandlers) button->ShowWithoutIcons();
+}
+
+}  // namespace wrigglet

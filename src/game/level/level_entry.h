@@ -1,0 +1,40 @@
+// The ways into a level: an animal from the map, a food, an event level, and the quick return to
+// the animal. None of them enters a finished animal.
+#pragma once
+
+#include "engine/world/component.h"
+
+namespace wrigglet {
+
+struct EventLevel;
+
+class LevelEntry : public Component {
+ public:
+  /// The animal `CurPlayedLevel`, while the map's camera closes in on it.
+  void LoadGameEnvironment();
+  /// The same from the stored `CurDecayedObj`.
+  void LoadGameEnvStart();
+  /// The food `CurFruitsPlayed`.
+  void LoadFruitGame();
+  /// The animal being played, at once; the next one if that is finished, or else the map.
+  void LoadGameFromFlyEnv();
+  void LoadEventLevel(const EventLevel& level);
+
+  /// Whether a level has been asked for and is not built yet.
+  bool IsEntering() const { return loading_.Running(); }
+  /// Gives up such a level.
+  void Cancel();
+
+ private:
+  enum class Kind { Animal, Food, Event };
+
+  void Begin(Kind kind);
+  Routine LoadGame();
+  Routine LoadFruit();
+  Routine ChangeShader(Seconds duration);
+  void ShowTutorialSoon();
+
+  Task loading_;
+};
+
+}  // namespace wrigglet

@@ -1,0 +1,140 @@
+#include "game/level/spawner.h"
+
+#include "core/game_data.h"
+#include "core/variable_manager.h"
+#include "engine/store/stored_settings.h"
+#include "game/level/levels.h"
+#include "game/level/special_kinds.h"
+#include "game/roles/decay_object.h"
+#include "game/roles/features.h"
+#include "game/ui_data.h"
+
+namespace wrigglet {
+namespace {
+
+constexpr Seconds kSpawnInterval = 0.2s;
+constexpr Seconds kBonusInterval = 0.1s;
+constexpr int kPartsPerInterstitial = 10;
+
+void GenerateObject(const Ref<LevelObject>& kind) {
+  GameData& data = GameData::Instance();
+  DecayObject& object = kind.As<DecayObject>()->CreateLevelObject(*Ui().itemGenerationParent);
+  data.curBaseDecay = object;
+  Show(object);
+
+  // Before any eater exists, or the first would take part 0 and overwrite the stored progress.
+  data.curDecayInx = object.ItemsEaten();
+  VariableManager::Instance().CurDecayedInx = data.curDecayInx;
+  object.ShowParts(data.curDecayInx);
+}
+
+Ref<Maggot> StartMaggot(MaggotType type) {
+  const Ref<Maggot> maggot =
+      Instantiate(CurrentObject()->TemplateFor(type), Ui().itemGenerationParent);
+  Show(maggot);
+  maggot->GenerateMaggot(type, false);
+  return maggot;
+}
+
+void StartSpecials(SpecialKind::Count SpecialKind::*count) {
+  for (const SpecialKind& kind : kSpecialMaggots) {
+    const int wanted = VariableManager::Instance().*(kind.*count);
+    for (int i = 0; i < wanted && IsLevelRunning(); ++i) StartMaggot(kind.type);
+  }
+}
+
+/// Counts those on the field, since a maggot that is bought meanwhile arrives by itself.
+bool IsColonyShort() {
+  const auto& vm = VariableManager::Instance();
+  const IdleCurrency size = GameData::Instance().isFruitScreen
+                                ? IdleCurrency(vm.CurrentFruitMaggot.Get())
+                                : vm.CurrentMaggotNo.Get();
+  return IsLevelRunning() &&
+         IdleCurrency(static_cast<double>(Ui().instantiatedNormalMaggots.size())) < size;
+}
+
+Routine AwaitTurn() {
+  const GameData& data = GameData::Instance();
+  while (data.isOfflinePopUp || data.isZudGame) co_await NextFrame();
+  co_await kSpawnInterval;
+}
+
+/// The living flies are the newest, and fly 0 keeps its key.
+void ForgetDeadFlies() {
+  const auto& vm = VariableManager::Instance();
+  auto& store = World::Current().Service<StoredSettings>();
+  for (int dead = vm.TotalFlyNo - vm.CurrentFlyNo - 1; dead > 0; --dead)
+    store.DeleteKey(Fly::LifeKey(dead));
+}
+
+int LookOfFly(int place) {
+  const std::vector<int>& looks = VariableManager::Instance().UnlockedFlyTexture;
+  return looks.empty() ? 0 : looks[place % looks.size()];
+}
+
+}  // namespace
+
+void Spawner::GenerateDecayedObj() {
+  GameData& data = GameData::Instance();
+  const auto& vm = VariableManager::Instance();
+  GenerateObject(data.isTleScreen ? data.tleDecayObjHandler.at(vm.CurTleLevel)
+                                  : data.baseDecayObjHandler.at(vm.CurPlayedLevel));
+  data.interstitialCount =
+      static_cast<int>(CurrentObject()->allDecayParts.size()) / kPartsPerInterstitial;
+}
+
+void Spawner::GenerateFruitDecayedObj() {
+  GenerateObject(
+      GameData::Instance().fruitDecayObjHandler.at(VariableManager::Instance().CurFruitsPlayed));
+}
+
+void Spawner::GenerateSpecialMaggots() {
+  StartSpecials(&SpecialKind::owned);
+  StartSpecials(&SpecialKind::extra);
+}
+
+Routine Spawner::GenerateColony() {
+  while (IsColonyShort()) {
+    co_await AwaitTurn();
+    if (!IsColonyShort()) break;
+    const Ref<Maggot> maggot = StartMaggot(MaggotType::Normal);
+    Ui().instantiatedNormalMaggots.push_back(maggot);
+  }
+}
+
+Routine Spawner::GenerateMaggotCo() {
+  co_await GenerateColony();
+  StartSpecials(&SpecialKind::replaced);
+}
+
+Routine Spawner::GenerateFruitMaggot_FlyCo() {
+  co_await GenerateMaggotCo();
+  GenerateSpecialMaggots();
+}
+
+Routine Spawner::GenerateFlyCo() {
+  if (!Ui().flyHandlerPrefab) co_return;
+  const auto& vm = VariableManager::Instance();
+  // Read once: a fly that dies meanwhile must not keep a later one from coming.
+  const int living = vm.CurrentFlyNo;
+  const int newest = vm.TotalFlyNo - 1;
+  ForgetDeadFlies();
+  for (int place = 0; place < living; ++place) {
+    co_await AwaitTurn();
+    if (!IsLevelRunning()) break;
+    Instantiate(Ui().flyHandlerPrefab, Ui().itemGenerationParent)
+        ->GenerateFly(LookOfFly(place), newest - place);
+  }
+}
+
+Routine Spawner::GenerateSpecialMaggotCo() {
+  GameData& data = GameData::Instance();
+  for (int i = 0; i < data.bonusMaggotNo; ++i) {
+    co_await kBonusInterval;
+    if (!IsLevelRunning()) break;
+    const Ref<Maggot> maggot = StartMaggot(MaggotType::Special);
+    data.specialMaggots.emplace_back(maggot);
+  }
+}
+
+}  // namespace wrigglet

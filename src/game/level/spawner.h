@@ -1,0 +1,32 @@
+// Makes a level's object and the creatures that eat it. Its routines belong to the level that
+// started them: `GameController::ClearLevel` ends them all.
+#pragma once
+
+#include "engine/world/component.h"
+
+namespace wrigglet {
+
+class Spawner : public Component {
+ public:
+  /// Makes the current animal or event object, or the current food, with its progress restored.
+  static void GenerateDecayedObj();
+  static void GenerateFruitDecayedObj();
+
+  /// The colony of an animal or event level, one maggot at a time, and then its replacements.
+  void GenerateMaggotItem() { StartRoutine(GenerateMaggotCo()); }
+  /// The colony of a food level, and then all its special maggots.
+  void GenerateFruitMaggot_Fly() { StartRoutine(GenerateFruitMaggot_FlyCo()); }
+  void GenerateFlyItem() { StartRoutine(GenerateFlyCo()); }
+  /// The special maggots that the player owns, all at once.
+  static void GenerateSpecialMaggots();
+  void GenerateBonusWave() { StartRoutine(GenerateSpecialMaggotCo()); }
+
+ private:
+  Routine GenerateMaggotCo();
+  Routine GenerateFruitMaggot_FlyCo();
+  Routine GenerateFlyCo();
+  Routine GenerateSpecialMaggotCo();
+  Routine GenerateColony();
+};
+
+}  // namespace wrigglet

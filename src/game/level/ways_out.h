@@ -1,0 +1,14 @@
+// Leaving a food or an event level, whether by its button or by finishing it.
+#pragma once
+
+namespace wrigglet {
+
+void LeaveFoodForAnimal();
+void LeaveFoodForMap();
+/// From an event level.
+void MoveToAnimal();
+
+/// Fever mode's offer belongs to the level on which it came.
+void HideFeverPrompts();
+
+}  // namespace wrigglet

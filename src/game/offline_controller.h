@@ -1,0 +1,50 @@
+// The colony goes on earning while the game is closed or minimised. On the player's return a panel
+// shows how much, and pays it once or tenfold.
+#pragma once
+
+#include "engine/world/component.h"
+#include "game/rewards/reward.h"
+
+namespace wrigglet {
+
+class Text;
+
+class OfflineController : public Component {
+ public:
+  Ref<Node> offlinePanel;
+  Ref<Text> maxOfflineTime, maxOfflineEarning, offlineTimeTxt;
+  Ref<Text> currencyEarned, currencyEarnedExtraText, playerCurrency;
+  Ref<Node> offlineParticle;  ///< Bursts on a collect.
+  // These come on one after another.
+  Ref<Node> welcomeTxt, youEarnedTxt, maggot, magSpeech;
+  Ref<Node> videoBtn;     ///< Collects tenfold.
+  Ref<Node> noThanksBtn;  ///< Collects once.
+  Ref<Node> magStart, magEnd;
+
+  /// Opens the panel if the player has been away for long enough.
+  void CalculateOfflineTime();
+  /// From the moment the earnings are worked out until a collect is pressed.
+  bool HasEarningsWaiting() const { return reward_->IsOffered(); }
+
+  /// The single collect and the tenfold one.
+  void ClosePanel() { Collect(Payout::Once); }
+  void CollectX10() { Collect(Payout::Tenfold); }
+  /// Shrinks the panel away without paying.
+  void CollectOffline();
+
+ private:
+  void Awake() override;
+  void OnPause(bool paused) override;
+
+  void SetOfflineUI(double secondsAway);
+  void Collect(Payout payout);
+  Routine OpenPanel();
+  Routine ShowOfflineItems();
+  Routine ShrinkAway();
+  void ResetPanel();
+
+  Ref<Reward> reward_;
+  Task opening_;
+};
+
+}  // namespace wrigglet
