@@ -1,0 +1,48 @@
+#include "minigame/board/power_bar.h"
+
+#include <string>
+
+#include "engine/ui/text.h"
+#include "game/widgets/pumping_animation.h"
+#include "minigame/scene_manager.h"
+#include "minigame/zud_game_controller.h"
+
+namespace wrigglet {
+namespace {
+
+constexpr Seconds kPulseFrom = 10s;
+constexpr Seconds kPulseUntil = 15s;
+
+}  // namespace
+
+void PowerBar::UpdateBooster() const {
+  for (const Power power : kPowers) {
+    const int count = CardHub().sceneManager->GetPower(power);
+    counters[power]->SetText(count == 0 ? "+" : std::to_string(count));
+  }
+}
+
+bool PowerBar::Spend(Power power) const {
+  ZudGameController& hub = CardHub();
+  if (hub.sceneManager->GetPower(power) == 0) {
+    hub.onNoPowerLeft[power].Raise();
+    return false;
+  }
+  hub.sceneManager->AddPower(power, -1);
+  UpdateBooster();
+  return true;
+}
+
+void PowerBar::TickHintPulse() {
+  timeCheckHint += DeltaTime();
+  if (timeCheckHint > kPulseFrom.count()) HintBtnAnimator->SetEnabled(true);
+  if (timeCheckHint > kPulseUntil.count()) ResetHintAnim();
+}
+
+void PowerBar::ResetHintAnim() {
+  timeCheckHint = 0;
+  HintBtnAnimator->SetEnabled(false);
+  HintBtnAnimator->ResetAnimation();
+}
+
+}  // namespace wrigglet

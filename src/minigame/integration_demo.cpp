@@ -1,0 +1,45 @@
+#include "minigame/integration_demo.h"
+
+#include "core/variable_manager.h"
+#include "engine/audio/audio_source.h"
+#include "game/feedback/audio_controller.h"
+#include "game/game_controller.h"
+#include "game/ui_data.h"
+#include "minigame/zud_game_controller.h"
+
+namespace wrigglet {
+
+void IntegrationDemo::OnEnable() {
+  BackToHomeGame();
+  Game().audioCon->StopMusic();
+  gameObjInstance = Instantiate(gameTemplate, Ui().zudGameParent);
+  zudGameController = gameObjInstance->Get<ZudGameController>();
+
+  ZudGameController& hub = *zudGameController;
+  const VariableManager& settings = VariableManager::Instance();
+  hub.SetMusicOn(settings.IsMusicOn);
+  hub.SetSoundOn(settings.IsSoundOn);
+  hub.onGameInitialize.Subscribe(this, [this] { zudGameController->StartGame(); });
+  hub.onHomeBtnClickedFromGameCompleted.Subscribe(this, [this] { BackToHomeGame(); });
+  hub.onLevelGiveUp.Subscribe(this, [this](int /*level*/) { BackToHomeGame(); });
+}
+
+void IntegrationDemo::OnDisable() {
+  if (GetNode().IsDoomed()) return;
+  if (zudGameController) zudGameController->BgMusic->Stop();
+  if (VariableManager::Instance().IsMusicOn) Game().audioCon->PlayMusic();
+}
+
+void IntegrationDemo::BackToHomeGame() {
+  if (!gameObjInstance) return;
+  gameObjInstance->Hide();
+  gameObjInstance->Destroy();
+}
+
+Routine DemoStart::StartSoon() {
+  constexpr int kFramesToWait = 6;
+  for (int frame = 0; frame < kFramesToWait; ++frame) co_await NextFrame();
+  CardHub().StartGame();
+}
+
+}  // namespace wrigglet

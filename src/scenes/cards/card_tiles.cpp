@@ -1,0 +1,82 @@
+#include "scenes/cards/card_tiles.h"
+
+#include "art/icons.h"
+#include "art/models.h"
+#include "engine/world/world.h"
+#include "scenes/kit/kit.h"
+
+namespace wrigglet {
+namespace {
+
+struct FaceRow {
+  const char* model;
+  std::uint32_t tint;
+  /// Which way the camera looks. Long things are turned to lie corner to corner.
+  Vec3 view{50, 0, 0};
+};
+
+constexpr FaceRow kFaces[] = {
+    {"foods/apple", 0xfffaf0},  {"foods/avocado", 0xffd9e6},    {"foods/grape", 0xfff3b0},
+    {"foods/pear", 0xe2d4ff},   {"foods/watermelon", 0xd2f0ff}, {"foods/chicken", 0xd5f7c8},
+    {"foods/pizza", 0xb9dcff},  {"foods/hotdog", 0xc4f5ea},     {"foods/hamburger", 0xffe2c0},
+    {"animals/cat", 0xd2f0ff},  {"animals/duck", 0x9fdcf5},     {"animals/whale", 0xffe9a8},
+    {"animals/frog", 0xfffaf0}, {"animals/crab", 0xf7e7bd},     {"animals/octopus", 0xd5f7c8},
+    {"animals/cow", 0xb5e88f},  {"animals/bat", 0xffc9a3},      {"animals/elephant", 0xffd0dc},
+};
+
+constexpr Color kSpecialTint = Palette::kPurple;
+constexpr int kFacePixels = 192;
+constexpr float kRadius = 14;
+constexpr float kOutline = 2.2F;
+
+struct StockedFaces : CardFaces {
+  StockedFaces() {
+    for (const FaceRow& row : kFaces) {
+      if (!ModelExists(row.model)) {
+        normal.push_back({Icon("paw"), Rgb(row.tint)});
+        continue;
+      }
+      const Portrait portrait{
+          .parts{{WholeMesh(row.model)}}, .view = row.view, .size = kFacePixels};
+      normal.push_back({Picture(portrait), Rgb(row.tint)});
+    }
+    special.push_back({Icon("star"), kSpecialTint});
+  }
+};
+
+CardTemplateController& AddTile(Node& root) {
+  root.Add<RectTransform>().SetPlace({.size = kCardSize});
+  auto& card = root.Add<CardTemplateController>();
+  AddBox(root, "", {{0, -3}, kCardSize + 8.F}, Faded(Palette::kInk, 0.35F),
+         {.radius = kRadius + 4, .softness = 7});
+  card.edge = AddBox(root, "", kWholeParent, kWhite,
+                     {.radius = kRadius, .outline = kOutline, .outlineColor = Palette::kInk});
+  const Vec2 top = kCardSize - 2 * kOutline - Vec2(0, kCardThickness);
+  card.tile = AddBox(root, "", {{0, kCardThickness / 2}, top}, kWhite,
+                     {.radius = kRadius - kOutline,
+                      .outline = 1.5F,
+                      .outlineColor = Rgb(0xfffdf7),
+                      .shade = {0.96F, 0.94F, 0.94F, 1}});
+  card.CardIndex = AddPicture(card.tile->GetNode(), "", Inset(2), {});
+  return card;
+}
+
+}  // namespace
+
+const CardFaces& GetCardFaces() { return World::Current().Service<StockedFaces>(); }
+
+Ref<CardTemplateController> BuildCard(Node& root) {
+  CardTemplateController& card = AddTile(root);
+  card.Block = AddBox(root, "", kWholeParent, {0, 0, 0, 0}, {.radius = kRadius});
+  card.pickButton = root.Add<Button>();
+  card.blockButton = card.Block->GetNode().Add<Button>();
+  card.blockButton->squashes = false;
+  return card;
+}
+
+Ref<Node> BuildStillCard(Node& root, const CardSprite& face) {
+  AddTile(root).ShowFace(face);
+  return root;
+}
+
+}  // namespace wrigglet

@@ -1,0 +1,134 @@
+// The levels that the game ships, and the reading of the table.
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "engine/store/files.h"
+#include "minigame/config.h"
+#include "minigame/greedy_player.h"
+#include "minigame/rules/card_grid.h"
+#include "scenes/cards/card_game.h"
+#include "scenes/cards/card_tiles.h"
+#include "support/test_world.h"
+
+namespace wrigglet {
+namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Field;
+using testing::Gt;
+using testing::IsEmpty;
+using testing::Lt;
+
+class CardLevels : public testing::Test {
+ protected:
+  CardLevels() { config.MaxLevel = kCardLevels; }
+
+  std::vector<LevelData> Levels() const { return config.ReadTables(stock).levels; }
+
+  TestWorld world;
+  Config config;
+  FaceStock stock{.normal = static_cast<int>(GetCardFaces().normal.size()),
+                  .special = static_cast<int>(GetCardFaces().special.size())};
+};
+
+TEST_F(CardLevels, AllAreDealableWithNoCardsInEachOthersWayOrOnTheEdge) {
+  const std::vector<LevelData> levels = Levels();
+  ASSERT_EQ(std::ssize(levels), kCardLevels);
+  EXPECT_THAT(world.log.Warnings(), IsEmpty());
+  for (const LevelData& level : levels) {
+    EXPECT_THAT(level.X_Pos, Each(AllOf(Gt(1), Lt(MAX_SIZE_TABLE))));
+    std::set<std::pair<int, int>> taken;
+    for (std::size_t i = 0; i < level.X_Pos.size(); ++i) {
+      const int cell = CellAt(level.X_Pos[i], level.Y_Pos[i]);
+      EXPECT_FALSE(taken.contains({level.Z_Pos[i], cell}))
+          << "level " << &level - levels.data() + 1;
+      for (const int near : Neighbourhood(cell)) taken.emplace(level.Z_Pos[i], near);
+    }
+  }
+}
+
+TEST_F(CardLevels, AGreedyPlayerWithoutPowersWinsOftenEnough) {
+  constexpr int kDeals = 200;
+  int number = 0;
+  for (const LevelData& level : Levels()) {
+    Random random(++number);
+    int wins = 0;
+    for (int deal = 0; deal < kDeals; ++deal) {
+      wins += GreedyWins(CardTable(DealLevel(level, stock, random).cards)) ? 1 : 0;
+    }
+    std::printf("level %2d: %3zu cards, %2d faces, won %3d%%\n", number, level.X_Pos.size(),
+                level.TotalTypeTile, wins * 100 / kDeals);
+    EXPECT_GE(wins, number <= 5 ? kDeals * 9 / 10 : kDeals / 4) << "level " << number;
+  }
+}
+
+void MakeRandomMove(CardTable& table, Random& random) {
+  switch (random.Index(table.Holder().Full() ? 4 : 16)) {
+    case 0:
+      table.Hint();
+      break;
+    case 1:
+      table.Undo();
+      break;
+    case 2:
+      table.Shuffle(random);
+      break;
+    case 3:
+      table.ReturnCardToButtomRaw();
+      break;
+    default:
+      table.Pick(random.Pick(table.ListCardCanClick()));
+      table.CheckHolder();
+  }
+}
+
+TEST_F(CardLevels, RandomPlayWithPowersKeepsEveryFaceInWholeTriples) {
+  Random random(7);
+  for (const LevelData& level : Levels()) {
+    CardTable table(DealLevel(level, stock, random).cards);
+    while (!table.BoardIsEmpty()) {
+      MakeRandomMove(table, random);
+      std::map<int, int> inPlay;
+      for (const CardNo card : table.CardsOnBoard()) ++inPlay[table.Card(card).cardID];
+      for (const CardNo card : table.Holder().Row()) ++inPlay[table.Card(card).cardID];
+      for (const auto& face : inPlay) ASSERT_EQ(face.second % kTriple, 0);
+    }
+    EXPECT_THAT(table.Cards(), Each(Field(&CardBase::Status, CardStatus::Disappear)));
+  }
+}
+
+TEST_F(CardLevels, MissingAndBrokenFilesAreSkippedAndAReadFailureEndsTheTable) {
+  const auto timed = [](int time) {
+    return fmt::format("[2,4,6]\n[2,2,2]\n[0,0,0]\n{}\n3\n1", time);
+  };
+  std::map<std::string, std::string> files{
+      {"cards/Level/1.txt", timed(1)},
+      {"cards/Level/3.txt", "rubbish"},
+      {"cards/Level/4.txt", "[2,4]\n[2,2]\n[0,0]\n4\n3\n1"},
+      {"cards/Level/5.txt", timed(5)},
+      {"cards/Daily/1.txt", timed(11)},
+      {"cards/Daily/2.txt", "unreadable"},
+      {"cards/Daily/3.txt", timed(13)},
+  };
+  config.readText = [&](const std::string& name) -> std::optional<std::string> {
+    if (!files.contains(name)) return std::nullopt;
+    if (files[name] == "unreadable") throw FileError(name);
+    return files[name];
+  };
+
+  const LevelTables tables = config.ReadTables(stock);
+  const auto time = [](int value) { return Field(&LevelData::TotalTime, value); };
+  EXPECT_THAT(tables.levels, ElementsAre(time(1), time(5)));
+  EXPECT_THAT(tables.daily, ElementsAre(time(11)));
+  EXPECT_THAT(world.log.Warnings(),
+              ElementsAre("cards/Level/3.txt is skipped: fewer than 6 lines",
+                          "cards/Level/4.txt is skipped: 2 cards do not make whole triples"));
+}
+
+}  // namespace
+}  // namespace wrigglet
