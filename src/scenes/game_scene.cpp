@@ -5,6 +5,7 @@
 #include "core/variable_manager.h"
 #include "game/feedback/audio_controller.h"
 #include "game/level/event_levels.h"
+#include "scenes/cards/card_game.h"
 #include "scenes/creatures/maggot_templates.h"
 #include "scenes/kit/kit.h"
 #include "scenes/level_objects.h"
@@ -66,6 +67,7 @@ void BuildGameScene(Node& root) {
   BuildLevelObjects(root);
   BuildMaggots(root, scene.ui);
   scene.ui.levelItemNames = GameData::Instance().allAnimalNames;
+  BuildCardGame(scene);
 
   FillPlaceholders(scene);
 }

@@ -121,7 +121,6 @@ void FillPlaceholders(const SceneContext& scene) {
   fill(ui.squidTimer, ui.honeyCombTimer, ui.squidCash, ui.squidProgress, ui.squidMagNo);
   fill(ui.squidFillBar);
   fill(ui.rateUsPopUp, ui.thanksPopUp);
-  fill(ui.zudIntegrationObj, ui.zudGameParent);
   fill(scene.game.gameNewLogicController->CrosspromoGO);
   OfflineController& off = *scene.game.offlineCon;
   fill(off.offlinePanel, off.maxOfflineTime, off.maxOfflineEarning, off.offlineTimeTxt,

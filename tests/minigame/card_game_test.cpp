@@ -376,8 +376,7 @@ TEST(CardGame, TheHintLevelCountsRoundFromOneToFive) {
 TEST(CardGame, ASecondHubIsRefusedAndTheStandAloneStarterStartsTheFirst) {
   CardVisit game;
   const Ref<ZudGameController> first = CardHub();
-  game.AddNode().Add<ZudGameController>().GetNode().Destroy();
-  game.world.Scene().Children().back()->Hide();
+  Hide(game.AddNode().Add<ZudGameController>());
   EXPECT_EQ(ZudGameController::Instance(), first);
   EXPECT_THAT(game.log.Warnings(), Contains("Duplicate instace of the Zud game"));
 

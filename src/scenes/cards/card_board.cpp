@@ -85,7 +85,7 @@ Node& AddPowerButtons(PlayGameController& controller) {
   auto& bar = panel.Add<PowerBar>();
   for (const PowerButtonRow& row : kPowerButtons) {
     const PowerLook& look = kPowerLooks[row.power];
-    const KitButton made = AddButton(panel, row.button, {{row.x, -10}, {220, 200}},
+    const KitButton made = AddButton(panel, row.button, {{row.x, -35}, {220, 200}},
                                      {look.color, look.icon, look.title},
                                      [&controller, press = row.press] { (controller.*press)(); });
     bar.buttons[row.power] = made.button;

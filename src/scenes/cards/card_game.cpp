@@ -17,6 +17,7 @@
 #include "scenes/cards/card_panels.h"
 #include "scenes/cards/card_tiles.h"
 #include "scenes/kit/kit.h"
+#include "scenes/scene_context.h"
 
 namespace wrigglet {
 namespace {
@@ -109,9 +110,10 @@ Ref<Node> BuildVisit(Node& root, const CardFaces& faces) {
 
 }  // namespace
 
-void BuildCardGame(Node& root, UIData& ui) {
-  ui.zudGameParent = AddCanvas(root, "zudGameParent", kCanvasOrder);
-  ui.zudIntegrationObj = root.AddChild("zudIntegrationObj");
+void BuildCardGame(const SceneContext& scene) {
+  UIData& ui = scene.ui;
+  ui.zudGameParent = AddCanvas(scene.root, "zudGameParent", kCanvasOrder);
+  ui.zudIntegrationObj = scene.root.AddChild("zudIntegrationObj");
   ui.zudIntegrationObj->Hide();
   ui.zudIntegrationObj->Add<IntegrationDemo>().gameTemplate = [](Node& visit) {
     return BuildVisit(visit, GetCardFaces());

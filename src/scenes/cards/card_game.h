@@ -1,16 +1,14 @@
 // The card game's place in the game scene, and the template that each visit is made from.
 #pragma once
 
-#include "engine/world/node.h"
-
 namespace wrigglet {
 
-class UIData;
+struct SceneContext;
 
 /// How many level files the game ships.
 inline constexpr int kCardLevels = 50;
 
 /// Adds the card game's canvas and the hidden bridge that fills it.
-void BuildCardGame(Node& root, UIData& ui);
+void BuildCardGame(const SceneContext& scene);
 
 }  // namespace wrigglet

@@ -1,27 +1,33 @@
 #include "scenes/cards/card_tiles.h"
 
+#include <variant>
+
 #include "art/icons.h"
 #include "art/models.h"
 #include "engine/world/world.h"
 #include "scenes/kit/kit.h"
+#include "scenes/level_objects.h"
 
 namespace wrigglet {
 namespace {
 
 struct FaceRow {
-  const char* model;
+  std::variant<FruitType, AnimalType> kind;
   std::uint32_t tint;
   /// Which way the camera looks. Long things are turned to lie corner to corner.
   Vec3 view{50, 0, 0};
 };
 
 constexpr FaceRow kFaces[] = {
-    {"foods/apple", 0xfffaf0},  {"foods/avocado", 0xffd9e6},    {"foods/grape", 0xfff3b0},
-    {"foods/pear", 0xe2d4ff},   {"foods/watermelon", 0xd2f0ff}, {"foods/chicken", 0xd5f7c8},
-    {"foods/pizza", 0xb9dcff},  {"foods/hotdog", 0xc4f5ea},     {"foods/hamburger", 0xffe2c0},
-    {"animals/cat", 0xd2f0ff},  {"animals/duck", 0x9fdcf5},     {"animals/whale", 0xffe9a8},
-    {"animals/frog", 0xfffaf0}, {"animals/crab", 0xf7e7bd},     {"animals/octopus", 0xd5f7c8},
-    {"animals/cow", 0xb5e88f},  {"animals/bat", 0xffc9a3},      {"animals/elephant", 0xffd0dc},
+    {FruitType::Apple, 0xfffaf0},      {FruitType::Avocado, 0xffd9e6},
+    {FruitType::Grape, 0xfff3b0},      {FruitType::Pear, 0xe2d4ff},
+    {FruitType::Watermelon, 0xd2f0ff}, {FruitType::Chicken, 0xd5f7c8},
+    {FruitType::Pizza, 0xb9dcff},      {FruitType::HotDog, 0xc4f5ea},
+    {FruitType::Hamburger, 0xffe2c0},  {AnimalType::Cat, 0xd2f0ff},
+    {AnimalType::Duck, 0x9fdcf5},      {AnimalType::Whale, 0xffe9a8},
+    {AnimalType::Frog, 0xfffaf0},      {AnimalType::Crab, 0xf7e7bd},
+    {AnimalType::Octopus, 0xd5f7c8},   {AnimalType::Cow, 0xb5e88f},
+    {AnimalType::Bat, 0xffc9a3},       {AnimalType::Elephant, 0xffd0dc},
 };
 
 constexpr Color kSpecialTint = Palette::kPurple;
@@ -32,12 +38,12 @@ constexpr float kOutline = 2.2F;
 struct StockedFaces : CardFaces {
   StockedFaces() {
     for (const FaceRow& row : kFaces) {
-      if (!ModelExists(row.model)) {
+      const std::string model = std::visit([](auto kind) { return ModelNameOf(kind); }, row.kind);
+      if (!ModelExists(model)) {
         normal.push_back({Icon("paw"), Rgb(row.tint)});
         continue;
       }
-      const Portrait portrait{
-          .parts{{WholeMesh(row.model)}}, .view = row.view, .size = kFacePixels};
+      const Portrait portrait{.parts{{WholeMesh(model)}}, .view = row.view, .size = kFacePixels};
       normal.push_back({Picture(portrait), Rgb(row.tint)});
     }
     special.push_back({Icon("star"), kSpecialTint});
@@ -47,7 +53,7 @@ struct StockedFaces : CardFaces {
 CardTemplateController& AddTile(Node& root) {
   root.Add<RectTransform>().SetPlace({.size = kCardSize});
   auto& card = root.Add<CardTemplateController>();
-  AddBox(root, "", {{0, -3}, kCardSize + 8.F}, Faded(Palette::kInk, 0.35F),
+  AddBox(root, "", {{0, -3}, kCardSize + 8.F}, Faded(Palette::kInk, 0.26F),
          {.radius = kRadius + 4, .softness = 7});
   card.edge = AddBox(root, "", kWholeParent, kWhite,
                      {.radius = kRadius, .outline = kOutline, .outlineColor = Palette::kInk});
