@@ -1,8 +1,11 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/draw/camera.h"
+#include "engine/ui/labels_on_top.h"
+#include "engine/ui/text.h"
 #include "engine/world/world.h"
 
 namespace wrigglet {
@@ -26,15 +29,21 @@ bool DrawnBefore(const Canvas* a, const Canvas* b) {
   return a->order != b->order ? a->order < b->order : PathOf(a->GetNode()) < PathOf(b->GetNode());
 }
 
+template <class Kind>
+bool Is(const ShownWidget& item) {
+  return dynamic_cast<const Kind*>(item.widget) != nullptr;
+}
+
 void List(const Node& node, Appearance appearance, std::vector<ShownWidget>& shown) {
-  const std::size_t first = shown.size();
+  const auto first = std::ssize(shown);
   for (const auto& component : node.Components()) {
     auto* widget = component->IsEnabled() ? dynamic_cast<Widget*>(component.get()) : nullptr;
     if (widget == nullptr) continue;
     widget->Affect(appearance);
     shown.push_back({widget, {}});
   }
-  for (std::size_t i = first; i < shown.size(); ++i) shown[i].appearance = appearance;
+  for (auto i = first; i < std::ssize(shown); ++i) shown[i].appearance = appearance;
+  const bool labelsOnTop = std::any_of(shown.begin() + first, shown.end(), Is<LabelsOnTop>);
 
   for (const auto& child : node.Children()) {
     const auto isChild = [&](const Canvas* canvas) { return &canvas->GetNode() == child.get(); };
@@ -44,6 +53,7 @@ void List(const Node& node, Appearance appearance, std::vector<ShownWidget>& sho
     inherited.drawn = appearance.drawn * child->Local();
     List(*child, inherited, shown);
   }
+  if (labelsOnTop) std::stable_partition(shown.begin() + first, shown.end(), std::not_fn(Is<Text>));
 }
 
 }  // namespace

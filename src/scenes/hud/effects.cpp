@@ -1,6 +1,7 @@
 // What flies over the HUD: earned coins on their way to the balance, and the ripple of a tap.
 
 #include "core/constant.h"
+#include "engine/ui/labels_on_top.h"
 #include "engine/world/animator.h"
 #include "engine/world/tween.h"
 #include "scenes/hud/hud_parts.h"
@@ -8,12 +9,24 @@
 namespace wrigglet {
 namespace {
 
+/// Fades a coin's label on its way up, so that a stream of them never hides the counters.
+class FadeBelowHeader : public Widget {
+ public:
+  void Affect(Appearance& appearance) const override {
+    constexpr float kGoneAt = 280;  // Units from the top of the screen.
+    constexpr float kWholeAt = 460;
+    appearance.tint.a *=
+        glm::smoothstep(kGoneAt, kWholeAt, Canvas::Size().y / 2 - appearance.place.position.y);
+  }
+};
+
 Ref<Node> BuildCoin(Node& root) {
   root.Add<RectTransform>().SetPlace({.size{54, 54}});
   root.Add<Image>().picture = Icon("coin");
   Text& gain = AddLabel(root, "", {{128, 0}, {200, 44}}, "", 36, Palette::kGold);
   gain.style.align = Align::Left;
   gain.style.drop = 0;  // There may be a hundred of them.
+  gain.GetNode().Add<FadeBelowHeader>();
   return root;
 }
 
@@ -38,6 +51,7 @@ void BuildEffects(Node& scene, UIData& ui) {
   const Vec2 balanceIcon = kBalance.at + Vec2(kBalance.size.y * 0.4F - kBalance.size.x / 2, 0);
   ui.coinTarget = AddRect(canvas, "coinTarget", {.at = balanceIcon, .anchor = kBalance.anchor});
   ui.animParent = AddRect(canvas, "animParent");
+  ui.animParent->Add<LabelsOnTop>();
   ui.coinAdd = BuildCoin;
   ui.buttonTapAnim = BuildTapEffect;
 }

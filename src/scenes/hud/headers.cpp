@@ -46,10 +46,12 @@ Progress AddProgress(Node& group, const char* barName, const char* percentName, 
 }
 
 void BuildPlayerLevel(UIData& ui) {
-  Node& plate = AddRect(*ui.topCommon, "", {{172, -84}, {300, 100}, Anchor::kTopLeft});
-  ui.pluFillBar = AddBar(plate, "pluFillBar", {{26, -22}, {240, 40}}, Palette::kPurple);
-  ui.pluLevelNoGP = AddLabel(plate, "pluLevelNoGP", {{46, 24}, {190, 46}}, "Level 1", 38);
-  AddIcon(plate, "star", {-100, 2}, 108);
+  Node& plate = AddBox(*ui.topCommon, "", {{178, -84}, {288, 88}, Anchor::kTopLeft},
+                       Faded(Palette::kInk, 0.88F), {.radius = 36})
+                    .GetNode();
+  ui.pluFillBar = AddBar(plate, "pluFillBar", {{34, -21}, {190, 32}}, Palette::kPurple);
+  ui.pluLevelNoGP = AddLabel(plate, "pluLevelNoGP", {{36, 18}, {180, 44}}, "Level 1", 35);
+  AddIcon(plate, "star", {-110, 3}, 108);
 
   ui.pluGift = AddHidden(*ui.topCommon, "pluGift", SideButton(Anchor::kTopRight, 2));
   MakeButton(*ui.pluGift, Calls(&UIController::PressGiftIcon));

@@ -1,5 +1,6 @@
 #include "scenes/hud/hud.h"
 
+#include "engine/ui/labels_on_top.h"
 #include "maggots/screen_tap_speed_upgrader.h"
 #include "scenes/hud/hud_parts.h"
 
@@ -13,6 +14,7 @@ void BuildLevelLayer(UIData& ui) {
   tapArea.Add<PointerArea>().yieldsToColliders = true;
   tapArea.Add<ScreenTapSpeedUpgrader>();
   ui.flyCanvasParent = AddRect(canvas, "flyCanvasParent");
+  ui.flyCanvasParent->Add<LabelsOnTop>();
 }
 
 void BuildGroups(Node& canvas, UIData& ui) {

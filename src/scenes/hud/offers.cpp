@@ -12,7 +12,7 @@ namespace wrigglet {
 namespace {
 
 constexpr float kBubbleSize = 190;
-constexpr Place kOfferIcon{{48, 20}, {80, 80}, Anchor::kLeft};
+constexpr Place kOfferIcon{{46, 21}, {72, 72}, Anchor::kLeft};
 
 struct OfferLook {
   const char* name;
@@ -34,7 +34,7 @@ Offer AddOffer(Node& group, const Place& place, const OfferLook& look, std::func
   made.node.Hide();
   Node& face = made.face.GetNode();
   AddPicture(face, "", kOfferIcon, Icon(look.icon));
-  return {made.node, AddLabel(face, "", {{38, 18}, {140, 60}}, look.amount, 52),
+  return {made.node, AddLabel(face, "", {{38, 17}, {136, 56}}, look.amount, 48),
           AddLabel(face, "", {{0, 23}, {224, 34}, Anchor::kBottom}, look.detail, 31)};
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 /// Where a hand comes from.
 constexpr float kFromAbove = 160;
-constexpr float kFromBelowRight = 60;
+constexpr float kFromBelowRight = 42;
 
 constexpr Seconds kHurryHintLength = 8s;
 
@@ -32,10 +32,10 @@ void BuildHurryTutorial(UIData& ui) {
 }
 
 void BuildSignposts(UIData& ui) {
-  ui.envTutorial = PointAt(*ui.topObj, "envTutorial", kMapButton, {40, -30}, kFromBelowRight);
+  ui.envTutorial = PointAt(*ui.topObj, "envTutorial", kMapButton, {52, -44}, kFromBelowRight);
   ui.fruitTutorial =
-      PointAt(*ui.topObj, "fruitTutorial", kModeButton, {-40, -30}, -kFromBelowRight);
-  ui.growTutorial = PointAt(*ui.bottomCommon, "growTutorial", kGrowFlyButton, {0, 44}, kFromAbove);
+      PointAt(*ui.topObj, "fruitTutorial", kModeButton, {-52, -44}, -kFromBelowRight);
+  ui.growTutorial = PointAt(*ui.bottomCommon, "growTutorial", kGrowFlyButton, {0, 62}, kFromAbove);
   ui.rvTutorial = AddHand(*ui.bottomCommon, "rvTutorial", {30, -30});
   Hide(ui.envTutorial, ui.fruitTutorial, ui.growTutorial, ui.rvTutorial);
 }

@@ -188,7 +188,7 @@ Image& AddBar(Node& parent, std::string name, const Place& place, Color color) {
 }
 
 Text& AddCounter(Node& parent, std::string name, const Place& place, std::string_view icon) {
-  Node& pill = AddBox(parent, "", place, Faded(Palette::kInk, 0.72F), kPill).GetNode();
+  Node& pill = AddBox(parent, "", place, Faded(Palette::kInk, 0.88F), kPill).GetNode();
   const float height = SizeOf(pill).y;
   AddIcon(pill, icon, {height * 0.4F, 0}, height * 1.25F, Anchor::kLeft);
   const Place amount{.at{height * 0.38F, 0}, .size{-height * 1.35F, 0}, .stretch{1, 1}};
@@ -208,7 +208,7 @@ Text& AddBadge(Node& parent, std::string name, const Place& place, std::string t
 
 Node& AddVipMark(Node& parent, std::string name) {
   Node& crown =
-      AddPicture(parent, std::move(name), {{-14, -6}, {62, 62}, Anchor::kTopRight}, Icon("crown"))
+      AddPicture(parent, std::move(name), {{-16, 2}, {58, 58}, Anchor::kTopRight}, Icon("crown"))
           .GetNode();
   crown.SetLocalEuler({0, 0, -18});
   return crown;

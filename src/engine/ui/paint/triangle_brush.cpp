@@ -127,10 +127,14 @@ void TriangleBrush::PaintText(const Stroke& stroke, const TextLayout& layout,
   const auto coat = [&](Color color, float thickening, float drop) {
     const Vec4 measures{0.5F - 0.5F * (kBoldness + thickening) / Font::kReach, sharpness, 0, 0};
     const Color ink = Premultiplied(color * stroke.tint);
+    // The rim of a letter's patch that this coat does not reach is left out: pixels are the cost.
+    const float onePixel = 2 * Font::kReach / sharpness;
+    const float spare = std::max(0.F, Font::kReach - kBoldness - thickening - onePixel);
     for (const TextLayout::Letter& letter : layout.letters) {
       const Glyph& glyph = letter.glyph;
       if (glyph.low == glyph.high) continue;
-      Quad(Vec2(0), Vec2(1), [&](Vec2 corner) {
+      const Vec2 trim = spare / (glyph.high - glyph.low);
+      Quad(trim, 1.F - trim, [&](Vec2 corner) {
         const Vec2 ems = glm::mix(glyph.low, glyph.high, corner) - Vec2(0, drop);
         triangles_.push_back({plane.ToPixels(letter.pen + ems * layout.size),
                               Vec4(glm::mix(glyph.uvLow, glyph.uvHigh, corner), 0, 0), measures,

@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "engine/draw/graphics.h"
+#include "engine/draw/renderer.h"
+#include "engine/input/inspect.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/world/animator.h"
+#include "game/ui_data.h"
+#include "scenes/kit/kit.h"
+#include "support/test_game.h"
+
+namespace wrigglet {
+namespace {
+
+struct Footprint {
+  std::string name;
+  Vec2 centre;
+  Vec2 size;
+};
+
+/// The buttons on show under `root`.
+std::vector<Footprint> ButtonsUnder(const Node& root) {
+  std::vector<Footprint> buttons;
+  for (const Ref<Button>& button : root.GetAll<Button>()) {
+    const Node& node = button->GetNode();
+    buttons.push_back({node.name, Vec2(node.Position()), node.Get<RectTransform>()->Size()});
+  }
+  return buttons;
+}
+
+bool Overlap(const Footprint& a, const Footprint& b) {
+  const Vec2 gap = glm::abs(a.centre - b.centre) - (a.size + b.size) / 2.F;
+  return gap.x < 0 && gap.y < 0;
+}
+
+void ExpectRoomy(const std::vector<Footprint>& buttons) {
+  ASSERT_FALSE(buttons.empty());
+  for (const Footprint& button : buttons) {
+    EXPECT_GE(std::min(button.size.x, button.size.y), kLeastTapSize) << button.name;
+    const Vec2 margin = (Canvas::Size() - button.size) / 2.F - glm::abs(button.centre);
+    EXPECT_GE(std::min(margin.x, margin.y), 0) << button.name << " leaves the screen";
+    for (const Footprint& other : buttons) {
+      EXPECT_TRUE(&other == &button || !Overlap(button, other))
+          << button.name << " on " << other.name;
+    }
+  }
+}
+
+TEST(Hud, WithEverythingOnShowNoButtonIsSmallCutOffOrOnAnother) {
+  TestGame game({.save = PastTutorials()});
+  const UIData& ui = Ui();
+  const std::vector<std::vector<Ref<Node>>> levels{
+      {ui.topObj, ui.bottomObj, ui.topCommon, ui.bottomCommon},
+      {ui.fruitUI, ui.fruitTopUI, ui.fruitBottomUI, ui.topCommon, ui.bottomCommon},
+      {ui.squidUI, ui.bottomObj}};
+  const Footprint object{"the object", {0, 0}, {900, 560}};
+
+  for (const Vec2 screen : {Vec2(540, 960), Vec2(540, 1260), Vec2(720, 960)}) {
+    SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+    game->screen = screen;
+    game.Step();
+    Show(ui.squidBtn, ui.honeyCombBtn, ui.pluGift, ui.growFlyBtn, ui.bonusMaggot);
+    for (const auto& groups : levels) {
+      Hide(ui.topObj, ui.bottomObj, ui.topCommon, ui.bottomCommon, ui.fruitUI, ui.squidUI);
+      for (const Ref<Node>& group : groups) group->Show();
+      std::vector<Footprint> buttons = ButtonsUnder(ui.canvasRect->GetNode());
+      buttons.push_back(object);
+      ExpectRoomy(buttons);
+    }
+    for (const Ref<Node>& popUp : {ui.settingsPopUp, ui.rateUsPopUp, ui.flyCoolDownPopUp}) {
+      popUp->SetLocalScale(1);
+      popUp->Show();
+      ExpectRoomy(ButtonsUnder(*popUp));
+      popUp->Hide();
+    }
+  }
+}
+
+TEST(Hud, SettingsBlockTheLevelAtOnceAndEachSwitchFlipsItsOwnSetting) {
+  TestGame game({.save = PastTutorials()});
+  game.Until("PressSettings", 3s);
+  game.Tap("PressSettings");
+  EXPECT_FALSE(CanTap("BackMainScreen"));
+  game.TestWorld::Wait(0.6s);
+
+  for (const std::string setting : {"Music", "Sound", "Vibration"}) {
+    game.Tap(setting);
+    EXPECT_EQ(game.Store().GetInt("is" + setting + "On", 1), 0) << setting;
+  }
+  game.Tap("CloseSettings");
+  EXPECT_TRUE(CanTap("BackMainScreen"));
+}
+
+TEST(Hud, APileOfFlyingCoinsCostsNoMoreDrawsThanOne) {
+  TestGame game({.save = PastTutorials()});
+  const Graphics graphics({.visible = false});
+  Renderer renderer;
+  const auto drawsAfterAdding = [&](int coins) {
+    for (int i = 0; i < coins; ++i) {
+      const Ref<Node> coin = Instantiate(Ui().coinAdd, Ui().animParent);
+      coin->SetLocalPosition({i, 0, 0});
+      coin->Child(0).Get<Text>()->SetText("+12");
+    }
+    renderer.Screenshot({540, 960});
+    return renderer.Counts().drawCalls;
+  };
+  drawsAfterAdding(1);  // The first frame also draws what later ones keep.
+  const int few = drawsAfterAdding(0);
+  EXPECT_LE(drawsAfterAdding(150), few + 1);
+}
+
+TEST(Hud, OffersNoFoodLevelThatCouldNotBeLeftOrPlayed) {
+  const struct {
+    StoredValues save;
+    Reach reach;
+  } cases[] = {{{}, Reach::Hidden},
+               {PastTutorials(), Reach::Tappable},
+               {PastTutorials({{"NoOfFruitsPlayed", 99}}), Reach::Hidden}};
+  for (const auto& sample : cases) {
+    TestGame game({.save = sample.save});
+    game.Until("BackMainScreen", 3s);
+    EXPECT_EQ(FindControl("PressFruitToPlay").reach, sample.reach);
+  }
+}
+
+}  // namespace
+}  // namespace wrigglet
