@@ -95,7 +95,6 @@ void OfflineController::SetOfflineUI(double secondsAway) {
   offlineTimeTxt->SetText(ClockText(secondsAway));
   currencyEarned->SetText(earned.ToShortString());
   currencyEarnedExtraText->SetText(Paid(earned, Payout::Tenfold).ToShortString());
-  playerCurrency->SetText(vm.PlayerCurrency.Get().ToShortString());
 
   const bool isOnItsWay = HasEarningsWaiting();
   reward_->Offer(earned);

@@ -57,8 +57,7 @@ void UIData::ShowUIData() {
   int replaced = 0;
   for (const SpecialKind& kind : kSpecialMaggots) replaced += vm.*kind.replaced;
 
-  Write(vm.PlayerCurrency.Get().ToShortString(),
-        {playerCurrencyText, playerCurrencyFlyText, fruitCurrency, squidCash});
+  ShowBalance(vm.PlayerCurrency.Get().ToShortString());
   Write((vm.CurrentMaggotNo.Get() + replaced).ToShortString(), {maggotNoText, squidMagNo});
   Write(std::to_string(vm.CurrentFlyNo), {flyNoText, flyNoGameText, flyPopUpNoText});
   fruitMaggotNo->SetText(std::to_string(vm.CurrentFruitMaggot + replaced));
@@ -66,7 +65,7 @@ void UIData::ShowUIData() {
 }
 
 void UIData::ShowBalance(const std::string& balance) {
-  Write(balance, {playerCurrencyText, Game().offlineCon->playerCurrency, lcCurrency,
+  Write(balance, {playerCurrencyText, Game().offlineCon->playerCurrency, lcCurrency, flcCurrency,
                   playerCurrencyFlyText, fruitCurrency, squidCash});
 }
 

@@ -133,7 +133,7 @@ class UIData : public Component {
   Ref<Node> fruitLevelComplete, squidComplete, flcConfetti, squidLcCoin;
   Ref<Node> upperPartFLc, upperPartFLcStartPos, upperPartFLcDesPos;
   Ref<Node> lowerPartFLc, lowerPartFLcStartPos, lowerPartFLcDesPos;
-  Ref<Text> curFLcLevelText, flcEarnedMoney, flcExtraMoney;
+  Ref<Text> curFLcLevelText, flcCurrency, flcEarnedMoney, flcExtraMoney;
 
   // The victory dance: where each half row starts, and its dancers' places.
   Template<LevelCompleteMaggotHandler> lcMaggotHandler;

@@ -10,6 +10,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/level_objects.h"
 #include "scenes/level_stage.h"
+#include "scenes/panels/panels.h"
 #include "scenes/placeholders.h"
 #include "scenes/scene_context.h"
 
@@ -68,6 +69,12 @@ void BuildGameScene(Node& root) {
   BuildMaggots(root, scene.ui);
   scene.ui.levelItemNames = GameData::Instance().allAnimalNames;
   BuildCardGame(scene);
+
+  BuildMidLevelPanel(scene);
+  BuildLevelUpPanel(scene);
+  BuildFreeRewardPanel(scene);
+  BuildCompletionPanels(scene);
+  BuildOfflinePanel(scene);
 
   FillPlaceholders(scene);
 }

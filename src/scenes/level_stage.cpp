@@ -18,9 +18,9 @@ struct DanceRow {
   float spacing;
 };
 
-// Both in front of the remains, the second showing between the heads of the first.
-constexpr DanceRow kFirstRow{-0.68F, 0.19F};
-constexpr DanceRow kSecondRow{-0.45F, 0.16F};
+// Both in front of the remains.
+constexpr DanceRow kFirstRow{-0.7F, 0.165F};
+constexpr DanceRow kSecondRow{-0.45F, 0.17F};
 
 Camera& AddLevelCamera(Node& parent) {
   Node& node = parent.AddChild("viewCam1", kStageCameraPosition);

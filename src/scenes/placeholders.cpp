@@ -10,10 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
-#include "game/game_new_logic_controller.h"
-#include "game/level/level_complete_maggot_handler.h"
 #include "game/map/organism_click_handler.h"
-#include "game/offline_controller.h"
 #include "scenes/scene_context.h"
 
 namespace wrigglet {
@@ -68,65 +65,19 @@ struct Filler {
 void FillPlaceholders(const SceneContext& scene) {
   UIData& ui = scene.ui;
   const Filler fill{scene.root.AddChild("Placeholders")};
-  fill(ui.topObj, ui.bottomObj, ui.topCommon, ui.bottomCommon);
-  fill(ui.playerCurrencyText, ui.cashMultiplierObj, ui.maggotNoText, ui.flyNoGameText);
-  fill(ui.curLevelText, ui.curProgressText);
-  fill(ui.curProgressFillBar);
-  fill(ui.settingsPopUp);
-  fill(ui.animParent);
-  fill(ui.coinTarget);
   fill(ui.speedBtn, ui.hungerBtn, ui.itemNoBtn);
-  fill(ui.doubleProfit, ui.doubleSpeed, ui.bonusMaggot);
-  fill(ui.dbProfitFillBar, ui.dbSpeedFillBar, ui.bonusMaggotFillBar);
-  fill(ui.dbProfitAddTime, ui.dbProfitRemainingTime, ui.dbProfitTimeText);
-  fill(ui.dbSpeedAddTime, ui.dbSpeedRemainingTime, ui.bonusMaggotText);
-  fill(ui.rvNormal, ui.rvForced, ui.rvTutorial);
-  fill(ui.timeTravelScreen, ui.coinAddrv);
-  fill(ui.timeTravelText);
   fill(ui.mainScreenCam);
   fill(ui.defaultCamPos);
   fill(ui.animalMainScreen, ui.fruitMainScreen, ui.mainScreenCommonBG);
   fill(ui.animalMainBtn, ui.fruitMainBtn, ui.animalMainBackBtn, ui.fruitMainBackBtn);
   fill(ui.moreScreen, ui.level1Msg);
   fill(ui.rippleEffectPrefab);
-  fill(ui.tutorialObj, ui.hand1, ui.maggotTutorial, ui.handMaggotTutorial);
-  fill(ui.envTutorial, ui.fruitTutorial, ui.growTutorial);
-  fill(ui.levelComplete, ui.lcConfetti, ui.lcCoin);
-  fill(ui.upperPartLc, ui.upperPartLcStartPos, ui.upperPartLcDesPos);
-  fill(ui.lowerPartLc, ui.lowerPartLcStartPos, ui.lowerPartLcDesPos);
-  fill(ui.curLcLevelText, ui.lcCurrency, ui.nextItemLcText, ui.lcEarnedMoney, ui.lcExtraMoney);
-  fill(ui.fruitUI, ui.fruitTopUI, ui.fruitBottomUI, ui.fruitLoad);
-  fill(ui.fruitCurrency, ui.fruitMaggotNo, ui.curFruitProgressText);
-  fill(ui.fruitFillBar);
   fill(ui.newFruitLc, ui.newFlcCoin, ui.flcCoin, ui.flcClaimBtn);
   fill(ui.flcContent);
   fill(ui.flcContentOrgPos, ui.flcPlayerObj, ui.pObjOrgPos, ui.pObjComPos);
   fill(ui.fruitRewardText, ui.rankPercentage);
-  fill(ui.fruitLevelComplete, ui.squidComplete, ui.flcConfetti, ui.squidLcCoin);
-  fill(ui.upperPartFLc, ui.upperPartFLcStartPos, ui.upperPartFLcDesPos);
-  fill(ui.lowerPartFLc, ui.lowerPartFLcStartPos, ui.lowerPartFLcDesPos);
-  fill(ui.curFLcLevelText, ui.flcEarnedMoney, ui.flcExtraMoney);
-  fill(ui.levelInterPopUp, ui.soil_forestImg, ui.oceanImg);
-  fill(ui.interCoin);
-  fill(ui.animalName, ui.animalCompletion, ui.currencyEarned);
-  fill(ui.animalImg, ui.levelInterImg);
-  fill(ui.playerLevelUp, ui.pluGift);
-  fill(ui.pluEarnedCash, ui.pluExtraCash, ui.pluLevelNo, ui.pluLevelNoGP);
-  fill(ui.pluFillBar);
-  fill(ui.growFlyBtn, ui.growFlyVipIcon, ui.flyCoolDownProgress, ui.flyCoolDownPopUp);
-  fill(ui.flyCoolDownFillBar);
-  fill(ui.coolDownFlyText, ui.playerCurrencyFlyText, ui.flyNoText, ui.flyPopUpNoText);
+  fill(ui.playerCurrencyFlyText, ui.flyNoText);
   fill(ui.toiletObjs);
-  fill(ui.squidBtn, ui.squidVipIcon, ui.honeyCombBtn, ui.honeyCombVipIcon, ui.squidUI);
-  fill(ui.squidTimer, ui.honeyCombTimer, ui.squidCash, ui.squidProgress, ui.squidMagNo);
-  fill(ui.squidFillBar);
-  fill(ui.rateUsPopUp, ui.thanksPopUp);
-  fill(scene.game.gameNewLogicController->CrosspromoGO);
-  OfflineController& off = *scene.game.offlineCon;
-  fill(off.offlinePanel, off.maxOfflineTime, off.maxOfflineEarning, off.offlineTimeTxt,
-       off.currencyEarned, off.currencyEarnedExtraText, off.playerCurrency, off.offlineParticle,
-       off.welcomeTxt, off.youEarnedTxt, off.maggot, off.magSpeech, off.videoBtn, off.noThanksBtn,
-       off.magStart, off.magEnd);
 
   const GameData& data = GameData::Instance();
   const std::size_t animals = data.allAnimalNames.size();
@@ -136,9 +87,6 @@ void FillPlaceholders(const SceneContext& scene) {
   fill.List(ui.objTutorial, animals);
   fill.List(ui.fruitClickHandler, data.allFruitNames.size());
   fill.List(ui.cloudEnv, kEnvironmentCount);
-  fill.List(ui.rvPaths, 4);
-  fill.List(ui.stars, 5);
-  if (ui.levelInterPopUpColor.empty()) ui.levelInterPopUpColor.assign(3, kWhite);
   if (ui.camPanXVal.empty()) ui.camPanXVal = {0};
   if (!ui.dustParticle) {
     ui.dustParticle = [](Node& root) -> Ref<ParticleSystem> { return root.Add<ParticleSystem>(); };

@@ -110,7 +110,6 @@ void CompletionPanels::LevelCompleted() {
   UIData& ui = Ui();
   Open();
   ui.curLcLevelText->SetText(LevelName(*CurrentObject()));
-  ui.lcCurrency->SetText(VariableManager::Instance().PlayerCurrency.Get().ToShortString());
   ShowWhatComesNext();
   StartRoutine(SlideIn(&SlidingPanel::kAnimal));
 

@@ -33,7 +33,6 @@ namespace {
 
 constexpr Seconds kWalkTime = 2s;
 constexpr Seconds kDanceTime = 3s;
-constexpr float kYawTowardPlayer = 180;
 
 void Walk(const LevelCompleteMaggotHandler& dancer, const Node& destination) {
   dancer.lcMaggotAnim->Play(Constant::MaggotDanceAnim);
@@ -72,11 +71,7 @@ Routine VictoryDance::GenerateRow(const HalfRow* row) {
 }
 
 void VictoryDance::ShowDanceAnim() const {
-  for (const auto& dancer : lcMags) {
-    dancer->lcMaggotAnim->Play(Constant::MaggotDanceLoopAnim);
-    const float yaw = dancer->GetNode().LocalEuler().y;
-    RotateTo(dancer, kUp * (yaw + DeltaAngle(yaw, kYawTowardPlayer)), 0.25s);
-  }
+  for (const auto& dancer : lcMags) dancer->lcMaggotAnim->Play(Constant::MaggotDanceLoopAnim);
 }
 
 void VictoryDance::SendInitial() const {

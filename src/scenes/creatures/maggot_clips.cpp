@@ -164,15 +164,22 @@ std::vector<Motion> MotionsOf(std::span<const Move> moves) {
   return motions;
 }
 
-/// Swings the body round, a little each frame, to a yaw relative to the node that carries it.
-void SwingTo(Node& body, float yaw) {
+/// Swings the body round, a little each frame, to a pitch and yaw relative to the node that carries
+/// it.
+void SwingTo(Node& body, float pitch, float yaw) {
   constexpr float kSwing = 9;
-  const float now = body.LocalEuler().y;
-  body.SetLocalEuler({0, now + DeltaAngle(now, yaw) * std::min(1.0F, kSwing * DeltaTime()), 0});
+  const Vec3 now = body.LocalEuler();
+  const Vec3 turn{pitch - now.x, DeltaAngle(now.y, yaw), 0};
+  body.SetLocalEuler(now + turn * std::min(1.0F, kSwing * DeltaTime()));
 }
 
-void FaceAhead(Node& body, float /*phase*/) { SwingTo(body, 0); }
-void FaceViewer(Node& body, float /*phase*/) { SwingTo(body, 180 - body.Parent()->LocalEuler().y); }
+void FaceAhead(Node& body, float /*phase*/) { SwingTo(body, 0, 0); }
+
+void FaceViewer(Node& body, float /*phase*/) {
+  // The camera looks down, and would see nothing but the head of an upright dancer.
+  constexpr float kLeanBack = -32;
+  SwingTo(body, kLeanBack, 180 - body.Parent()->LocalEuler().y);
+}
 
 /// Pops up, turns a somersault, and comes to rest in ever smaller hops.
 void Leap(Node& body, float phase) {
