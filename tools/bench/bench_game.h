@@ -1,0 +1,31 @@
+// A game to measure: the real scenes, with a store in memory and a colony of a chosen size.
+#pragma once
+
+#include "drive/player.h"
+#include "engine/world/world.h"
+
+namespace wrigglet {
+
+class BenchGame : public Player {
+ public:
+  /// Loads the start-up scene. Without a `colony` the player is a new one; with one, past the
+  /// tutorials and safe from the birds.
+  explicit BenchGame(int colony = 0);
+
+  void StepFrame() override;
+  void Away(LocalTime::duration /*time*/) override {}
+
+  /// Plays until the whole colony is out.
+  void AwaitColony();
+  /// Sends a bonus wave and plays until all of it is out.
+  void SendWave(int size);
+
+  /// Hands the object's parts out again and again, so that a large colony never runs out.
+  bool endlessMeal = false;
+
+ private:
+  World world_;
+  int colony_;
+};
+
+}  // namespace wrigglet
