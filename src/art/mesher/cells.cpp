@@ -37,6 +37,8 @@ void AddWall(Cell& cell, Wall wall, double reach) {
   const FinePoint v = glm::cross(wall.normal, u);
   const FinePoint foot = wall.normal * wall.offset;
   wall.outline = Clip({{{foot + u}, {foot + v}, {foot - u}, {foot - v}}}, cell);
+  // A plane that only grazes a corner of the cell is no wall of it.
+  if (wall.outline.corners.empty()) return;
   for (Wall& old : cell) ClipByWall(old.outline, wall, Polygon::kNoWall);
   std::erase_if(cell, [](const Wall& old) { return old.outline.corners.empty(); });
   cell.push_back(std::move(wall));
