@@ -14,6 +14,8 @@ constexpr float kHoleReach = 0.09F;
 constexpr float kHolePitch = 65;
 /// The share of a change of size that is made up in a second.
 constexpr float kGrowth = 7;
+/// Each trip is made a little to one side of its path, so that a crowd fans out.
+constexpr float kWidestLane = 0.03F;
 constexpr float kSameSize = 0.002F;
 
 }  // namespace
@@ -27,12 +29,14 @@ void MaggotBody::StayUnder() {
 void MaggotBody::Surface() {
   StayUnder();
   under_ = false;
+  lane_ = 0;
   shownSize_ = GetNode().Parent()->LocalScale().x;
 }
 
 void MaggotBody::RiseFrom(Vec3 hole) {
   Surface();
   holeBehind_ = hole;
+  lane_ = Rng().Float(-kWidestLane, kWidestLane);
 }
 
 void MaggotBody::SinkInto(Vec3 hole) { holeAhead_ = hole; }
@@ -51,6 +55,7 @@ void MaggotBody::LateUpdate() {
   shownSize_ = resized ? glm::mix(shownSize_, size, std::min(1.0F, kGrowth * DeltaTime())) : size;
   const float hidden = 1 - std::min(risen, afloat);
   node.SetLocalScale(under_ || size == 0 ? 0 : (1 - hidden * hidden) * shownSize_ / size);
+  node.SetLocalPosition(kRight * (size == 0 ? 0 : lane_ * (1 - hidden) / size));
   node.SetLocalEuler({kHolePitch * (risen - afloat), 0, 0});
 }
 

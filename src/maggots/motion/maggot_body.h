@@ -32,6 +32,7 @@ class MaggotBody : public Component {
   bool under_ = true;
   bool posed_ = false;
   float shownSize_ = 0;
+  float lane_ = 0;
 };
 
 }  // namespace wrigglet

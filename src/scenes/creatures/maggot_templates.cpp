@@ -137,6 +137,7 @@ void DressMaggot(BaseMaggotHandler& maggot, MaggotType type) {
   maggot.walker = root.Add<Walker>();
 
   Node& body = root.AddChild("body");
+  body.SetLocalScale(0);
   maggot.body = body.Add<MaggotBody>();
   maggot.maggotAnim = body.Add<Animator>(WorkClips());
   maggot.bodyMesh = AddSkin(*maggot.maggotAnim, WorkerModel(MaggotType::Normal), kWhite);

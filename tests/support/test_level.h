@@ -1,0 +1,130 @@
+// A level in the real game scene that starts without any maggots, so that a test brings its own.
+#pragma once
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/game_data.h"
+#include "core/variable_manager.h"
+#include "engine/draw/creature_renderer.h"
+#include "game/game_controller.h"
+#include "game/level/spawner.h"
+#include "game/ui_data.h"
+#include "maggots/decay/base_decay_obj_handler.h"
+#include "maggots/routed_maggot.h"
+#include "support/test_game.h"
+
+namespace wrigglet {
+
+class TestLevel : public TestGame {
+ public:
+  /// `kind` is the name of an animal, an event object or a food.
+  explicit TestLevel(std::string_view kind = "Cat", int eaten = 0)
+      : TestGame({.save = PastTutorials()}) {
+    Game().ClearLevel();
+    const auto placeIn = [kind](const std::vector<Ref<LevelObject>>& levels) {
+      const auto found = std::ranges::find(levels, kind, [](auto& one) { return one->KindName(); });
+      return found == levels.end() ? -1 : static_cast<int>(found - levels.begin());
+    };
+    Store().SetInt(std::string(kind) + "ItemsEaten", eaten);
+    data.isFruitScreen = placeIn(data.fruitDecayObjHandler) >= 0;
+    data.isTleScreen = placeIn(data.tleDecayObjHandler) >= 0;
+    player.CurFruitsPlayed = std::max(0, placeIn(data.fruitDecayObjHandler));
+    player.CurTleLevel = std::max(0, placeIn(data.tleDecayObjHandler));
+    player.CurPlayedLevel = std::max(0, placeIn(data.baseDecayObjHandler));
+    data.isFruitScreen ? Spawner::GenerateFruitDecayedObj() : Spawner::GenerateDecayedObj();
+    data.isCalled = false;
+    Game().LevelEntered.Raise();
+  }
+
+  BaseDecayObjHandler& Object() { return *data.curBaseDecay.As<BaseDecayObjHandler>(); }
+  Node& Part(int index) { return *Object().allDecayParts.at(index); }
+
+  /// A maggot of the colony that has not been started yet.
+  Ref<RoutedMaggot> Make(MaggotType type = MaggotType::Normal) {
+    const Ref<Maggot> maggot = Instantiate(Object().TemplateFor(type), Ui().itemGenerationParent);
+    Ui().instantiatedNormalMaggots.push_back(maggot);
+    return maggot.As<RoutedMaggot>();
+  }
+
+  Ref<RoutedMaggot> Start(MaggotType type = MaggotType::Normal) {
+    const Ref<RoutedMaggot> maggot = Make(type);
+    maggot->GenerateMaggot(type, false);
+    return maggot;
+  }
+
+  /// On every animal and food alike.
+  void SetHungerTaps(int taps) {
+    player.SavedAnimalHungerTaps = std::vector(data.allAnimalNames.size(), taps);
+    player.SavedFruitHungerTaps = std::vector(data.allFruitNames.size(), taps);
+  }
+
+  GameData& data = GameData::Instance();
+  VariableManager& player = VariableManager::Instance();
+};
+
+/// How large a maggot is drawn: 1 at its usual size, 0 out of sight.
+inline float ShownSize(const BaseMaggotHandler& maggot) {
+  return maggot.bodyMesh->GetNode().Global().scale.x;
+}
+
+inline bool IsEating(const BaseMaggotHandler& maggot) {
+  return maggot.maggotAnim->CurrentState().find("Eat") != std::string::npos;
+}
+
+/// It has gone back into the ground at the end of a trip.
+inline bool IsResting(const BaseMaggotHandler& maggot) {
+  return maggot.GetNode().LocalScale().x == 0;
+}
+
+/// Watches the colony frame by frame for the parts that are bitten and for jumps in the picture.
+class ColonyWatch {
+ public:
+  /// The longest step that a maggot in sight has made in one frame, and where.
+  float longestStep = 0;
+  std::string longestStepAt;
+  /// The greatest change of size in one frame.
+  float sharpestPop = 0;
+  /// Each part, as often as a maggot began to eat it.
+  std::multiset<int> bitten;
+
+  void Look() {
+    const auto& colony = Ui().instantiatedNormalMaggots;
+    for (std::size_t i = 0; i < colony.size(); ++i) {
+      const RoutedMaggot& maggot = *colony[i].As<RoutedMaggot>();
+      const Glimpse now{maggot.GetNode().Position(), ShownSize(maggot), IsEating(maggot)};
+      if (i == last_.size()) last_.push_back(now);
+      Compare(maggot, std::exchange(last_[i], now), now);
+    }
+  }
+
+  void ExpectEachBittenOnce(int parts) const {
+    EXPECT_EQ(std::ssize(bitten), parts);
+    for (int part = 0; part < parts; ++part) ASSERT_EQ(bitten.count(part), 1U) << "part " << part;
+  }
+
+ private:
+  struct Glimpse {
+    Vec3 place;
+    float size;
+    bool eating;
+  };
+
+  void Compare(const RoutedMaggot& maggot, const Glimpse& before, const Glimpse& now) {
+    constexpr float kSpeck = 0.05F;
+    if (now.eating && !before.eating) bitten.insert(maggot.curDecayToEat);
+    sharpestPop = std::max(sharpestPop, std::abs(now.size - before.size));
+    const float step = glm::distance(before.place, now.place);
+    if (before.size < kSpeck || step <= longestStep) return;
+    longestStep = step;
+    longestStepAt =
+        fmt::format("part {}, route {}, at ({:.2f} {:.2f} {:.2f})", maggot.curDecayToEat,
+                    maggot.ranPos, now.place.x, now.place.y, now.place.z);
+  }
+
+  std::vector<Glimpse> last_;
+};
+
+}  // namespace wrigglet
