@@ -26,6 +26,9 @@ struct Portrait {
   Vec3 view{50, 0, 0};
   /// The picture's side in pixels.
   int size = 256;
+  /// A line around the silhouette, as on a sticker; its width is in pixels.
+  int outline = 0;
+  Color outlineColor{0, 0, 0, 1};
 };
 
 /// A cheap handle; copies are the same picture. Nothing is made until it is first shown.

@@ -1,5 +1,8 @@
 #include "engine/draw/pixels.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -32,6 +35,31 @@ void Pixels::Set(int x, int y, Color color) {
   for (int channel = 0; channel < kChannels; ++channel) {
     rgba[Offset(width, x, y) + channel] = static_cast<std::uint8_t>(bytes[channel]);
   }
+}
+
+Pixels Outlined(const Pixels& pixels, int width, Color color) {
+  constexpr int kDirections = 16;
+  std::array<glm::ivec2, kDirections> around{};
+  for (int i = 0; i < kDirections; ++i) {
+    const float angle = 2 * kPi * static_cast<float>(i) / kDirections;
+    around.at(i) = glm::round(Vec2(std::cos(angle), std::sin(angle)) * static_cast<float>(width));
+  }
+
+  Pixels outlined = pixels;
+  const glm::ivec2 last{pixels.width - 1, pixels.height - 1};
+  for (int y = 0; y <= last.y; ++y) {
+    for (int x = 0; x <= last.x; ++x) {
+      const Color own = pixels.At(x, y);
+      if (own.a >= 1) continue;
+      float cover = 0;
+      for (const glm::ivec2 offset : around) {
+        const glm::ivec2 near = glm::clamp(glm::ivec2(x, y) + offset, glm::ivec2(0), last);
+        cover = std::max(cover, pixels.At(near.x, near.y).a);
+      }
+      outlined.Set(x, y, own + color * cover * (1 - own.a));
+    }
+  }
+  return outlined;
 }
 
 void SavePng(const Pixels& pixels, const std::filesystem::path& file) {

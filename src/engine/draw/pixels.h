@@ -23,6 +23,9 @@ struct Pixels {
   void Set(int x, int y, Color color);
 };
 
+/// The picture with a line of `width` pixels around whatever is opaque in it.
+Pixels Outlined(const Pixels& pixels, int width, Color color);
+
 /// Throws `std::runtime_error` if the file cannot be written.
 void SavePng(const Pixels& pixels, const std::filesystem::path& file);
 

@@ -26,7 +26,7 @@ Node& AddOpenPanel(Node& root, Vec2 size, std::string title, Color ribbon) {
 /// The paper of an end screen, raised to leave room for the buttons below it.
 Node& AddEndPanel(Node& root, std::string title, Color ribbon) {
   Node& card = AddOpenPanel(root, kEndPanelSize, std::move(title), ribbon);
-  card.Get<RectTransform>()->SetAnchoredPosition({0, 150});
+  card.Get<RectTransform>()->SetAnchoredPosition({0, 225});
   return card;
 }
 
@@ -47,8 +47,8 @@ void AddOddCards(Node& card) {
   const std::vector<CardSprite>& faces = GetCardFaces().normal;
   for (std::size_t i = 0; i < 4; ++i) {
     const float side = static_cast<float>(i) - 1.5F;
-    Node& tile = card.AddChild("", {side * 165, kPictureY + 20 - side * side * 16, 0});
-    BuildStillCard(tile, faces.at(i * 4));
+    Node& tile = *BuildStillCard(card.AddChild(), faces.at(i * 4));
+    tile.SetLocalPosition({side * 165, kPictureY + 20 - side * side * 16, 0});
     tile.SetLocalScale(kScale);
     tile.SetLocalEuler({0, 0, -9 * side});
     auto& sway = tile.Add<Bob>();
@@ -85,7 +85,7 @@ Ref<Node> BuildOutOfSpaceScreen(Node& root) {
   auto& screen = root.Add<OutOfSpaceController>();
   Node& card = AddEndPanel(root, "Out of Space", Palette::kRed);
   AddOddCards(card);
-  AddVerdict(card, "", "No three alike!", "", "This level will be dealt afresh next time.");
+  AddVerdict(card, "", "No three alike!", "", "Next time brings a fresh deal.");
 
   screen.buttons = AddButtonRow(card);
   screen.giveUpButton =

@@ -18,34 +18,40 @@ struct FaceRow {
   Vec3 view{50, 0, 0};
 };
 
+constexpr Vec3 kAslant{50, 0, 30};
+
 constexpr FaceRow kFaces[] = {
-    {FruitType::Apple, 0xfffaf0},      {FruitType::Avocado, 0xffd9e6},
-    {FruitType::Grape, 0xfff3b0},      {FruitType::Pear, 0xe2d4ff},
-    {FruitType::Watermelon, 0xd2f0ff}, {FruitType::Chicken, 0xd5f7c8},
-    {FruitType::Pizza, 0xb9dcff},      {FruitType::HotDog, 0xc4f5ea},
-    {FruitType::Hamburger, 0xffe2c0},  {AnimalType::Cat, 0xd2f0ff},
-    {AnimalType::Duck, 0x9fdcf5},      {AnimalType::Whale, 0xffe9a8},
-    {AnimalType::Frog, 0xfffaf0},      {AnimalType::Crab, 0xf7e7bd},
-    {AnimalType::Octopus, 0xd5f7c8},   {AnimalType::Cow, 0xb5e88f},
-    {AnimalType::Bat, 0xffc9a3},       {AnimalType::Elephant, 0xffd0dc},
+    {FruitType::Apple, 0xfffaf0},      {FruitType::Avocado, 0xffc4da},
+    {FruitType::Grape, 0xffee8c},      {FruitType::Pear, 0xd9c6ff},
+    {FruitType::Watermelon, 0xc9f0ff}, {FruitType::Chicken, 0xaef0b4},
+    {FruitType::Pizza, 0x9ec6ff},      {FruitType::HotDog, 0x9cf0e0, kAslant},
+    {FruitType::Hamburger, 0xffe6c7},  {AnimalType::Cat, 0xe6ebff, kAslant},
+    {AnimalType::Duck, 0x7fd6f7},      {AnimalType::Whale, 0xffd966, kAslant},
+    {AnimalType::Frog, 0xfff9d1},      {AnimalType::Crab, 0xe0fff0},
+    {AnimalType::Octopus, 0xe6f7a1},   {AnimalType::Cow, 0x9fe073},
+    {AnimalType::Bat, 0xffb37d},       {AnimalType::Elephant, 0xffa8a8},
 };
 
 constexpr Color kSpecialTint = Palette::kPurple;
 constexpr int kFacePixels = 192;
+constexpr int kFaceOutlinePixels = 4;
 constexpr float kRadius = 14;
 constexpr float kOutline = 2.2F;
 
+Picture FacePicture(const FaceRow& row) {
+  const std::string model = std::visit([](auto kind) { return ModelNameOf(kind); }, row.kind);
+  if (!ModelExists(model)) return Icon("paw");
+  const Deferred<Mesh> mesh([model] { return SmallMesh(model).Get(); });
+  return Picture(Portrait{.parts = {{mesh}},
+                          .view = row.view,
+                          .size = kFacePixels,
+                          .outline = kFaceOutlinePixels,
+                          .outlineColor = Palette::kInk});
+}
+
 struct StockedFaces : CardFaces {
   StockedFaces() {
-    for (const FaceRow& row : kFaces) {
-      const std::string model = std::visit([](auto kind) { return ModelNameOf(kind); }, row.kind);
-      if (!ModelExists(model)) {
-        normal.push_back({Icon("paw"), Rgb(row.tint)});
-        continue;
-      }
-      const Portrait portrait{.parts{{WholeMesh(model)}}, .view = row.view, .size = kFacePixels};
-      normal.push_back({Picture(portrait), Rgb(row.tint)});
-    }
+    for (const FaceRow& row : kFaces) normal.push_back({FacePicture(row), Rgb(row.tint)});
     special.push_back({Icon("star"), kSpecialTint});
   }
 };
@@ -63,7 +69,7 @@ CardTemplateController& AddTile(Node& root) {
                       .outline = 1.5F,
                       .outlineColor = Rgb(0xfffdf7),
                       .shade = {0.96F, 0.94F, 0.94F, 1}});
-  card.CardIndex = AddPicture(card.tile->GetNode(), "", Inset(2), {});
+  card.CardIndex = AddPicture(card.tile->GetNode(), "", Inset(1.5F), {});
   return card;
 }
 

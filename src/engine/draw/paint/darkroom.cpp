@@ -13,7 +13,7 @@ constexpr float kMargin = 1.04F;
 constexpr Color kClear{0};
 
 /// A view without perspective that the solids just fill.
-View Frame(std::span<const Solid> solids, Quat rotation) {
+View Frame(std::span<const Solid> solids, Quat rotation, float margin) {
   const Quat toCamera = glm::inverse(rotation);
   Bounds seen;
   for (const Solid& solid : solids) {
@@ -22,7 +22,7 @@ View Frame(std::span<const Solid> solids, Quat rotation) {
     }
   }
   const Vec3 centre = seen.Centre();
-  const float half = std::max(seen.HalfSize().x, seen.HalfSize().y) * kMargin;
+  const float half = std::max(seen.HalfSize().x, seen.HalfSize().y) * margin;
   const Mat4 projection = glm::orthoLH_NO(centre.x - half, centre.x + half, centre.y - half,
                                           centre.y + half, seen.low.z - half, seen.high.z + half);
   return {.viewProjection = projection * glm::mat4_cast(toCamera),
@@ -55,13 +55,16 @@ std::optional<Pixels> Darkroom::Photograph(const Portrait& portrait, DrawList::P
   }
   photographedThisFrame_ = true;
 
-  list.Reset(Frame(solids, FromEuler(portrait.view)), patience);
+  const float room =
+      1 - 2.F * static_cast<float>(portrait.outline) / static_cast<float>(portrait.size);
+  list.Reset(Frame(solids, FromEuler(portrait.view), kMargin / room), patience);
   list.middle.solids = std::move(solids);
   const gl::RenderTarget print{glm::ivec2(portrait.size)};
   const gl::SmoothTarget film(print.Size());
   painter_->Paint(list, film, {}, kClear);
   film.ResolveInto(print);
-  return print.Read();
+  if (portrait.outline == 0) return print.Read();
+  return Outlined(print.Read(), portrait.outline, portrait.outlineColor);
 }
 
 void Darkroom::EndFrame() {
