@@ -135,6 +135,10 @@ TEST(Pieces, TheCatsAreClosedAndTogetherMakeItsSkin) {
   EXPECT_NEAR(skin.area, TallyOf(ModelMesh("animals/cat").Get()).area, 1e-3);
 }
 
+TEST(Pieces, TheCowsAreCutThoughAWallOnlyGrazesACorner) {
+  EXPECT_EQ(ModelPieces("animals/cow").Get().pieces.size(), 507);
+}
+
 TEST(Models, EveryFileLoadsAndHasRoomForItsPieces) {
   for (const std::string& file : ListAssets("models")) {
     if (!file.ends_with(".model")) continue;
