@@ -2,6 +2,7 @@
 
 #include "core/variable_manager.h"
 #include "engine/audio/audio_source.h"
+#include "engine/draw/camera.h"
 #include "game/feedback/audio_controller.h"
 #include "game/game_controller.h"
 #include "game/ui_data.h"
@@ -12,6 +13,8 @@ namespace wrigglet {
 void IntegrationDemo::OnEnable() {
   BackToHomeGame();
   Game().audioCon->StopMusic();
+  // The card game covers the whole screen, so the level need not be drawn behind it.
+  Ui().viewCam1->SetEnabled(false);
   gameObjInstance = Instantiate(gameTemplate, Ui().zudGameParent);
   zudGameController = gameObjInstance->Get<ZudGameController>();
 
@@ -26,6 +29,7 @@ void IntegrationDemo::OnEnable() {
 
 void IntegrationDemo::OnDisable() {
   if (GetNode().IsDoomed()) return;
+  Ui().viewCam1->SetEnabled(true);
   if (zudGameController) zudGameController->BgMusic->Stop();
   if (VariableManager::Instance().IsMusicOn) Game().audioCon->PlayMusic();
 }

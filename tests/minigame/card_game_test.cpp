@@ -9,6 +9,7 @@
 #include "core/game_data.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/draw/camera.h"
 #include "engine/input/inspect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -81,6 +82,7 @@ class CardVisit : public TestGame {
     EXPECT_EQ(CurrentScreen(), Screen::Animal);
     EXPECT_FALSE(ZudGameController::Instance());
     EXPECT_TRUE(CanTap("PressZudBtn"));
+    EXPECT_TRUE(Camera::Main());
   }
 
   int Played(std::string_view sound) { return world.Service<Audio>().TimesPlayed(sound); }
