@@ -40,9 +40,8 @@ void AddWall(Cell& cell, Wall wall, double reach) {
   // A plane that only grazes a corner of the cell is no wall of it.
   if (wall.outline.corners.empty()) return;
   for (Wall& old : cell) ClipByWall(old.outline, wall, Polygon::kNoWall);
+  std::erase_if(cell, [](const Wall& old) { return old.outline.corners.empty(); });
   cell.push_back(std::move(wall));
-  // The new wall may be among these, if it only grazes a corner.
-  std::erase_if(cell, [](const Wall& any) { return any.outline.corners.empty(); });
 }
 
 double Radius(const Cell& cell, FinePoint centre) {
