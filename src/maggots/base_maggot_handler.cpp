@@ -133,6 +133,18 @@ void BaseMaggotHandler::PlayEat() {
   maggotAnim->Play(IsElite() ? Constant::IAPMaggotEatAnim : Constant::MaggotEatAnim);
 }
 
+void BaseMaggotHandler::ShowSmiley() {
+  constexpr int kOneAngryIn = 8;
+  MakeSmileyOff();
+  Show(Rng().Index(kOneAngryIn) == 0 ? g_AngrySmiley : g_HappySmiley);
+  smileyEnd_.Cancel();
+  smileyEnd_ = After(2s, [this] { MakeSmileyOff(); });
+}
+
+void BaseMaggotHandler::DisableParts(Node& part, Seconds time) {
+  ScaleTo(part, 0, time).Eased(Ease::Linear).OnComplete(part, [&part] { part.Destroy(); });
+}
+
 // ---- The toilet ---------------------------------------------------------------------------------
 
 bool BaseMaggotHandler::SendToToilet() {

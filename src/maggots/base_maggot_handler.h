@@ -31,6 +31,7 @@ class BaseMaggotHandler : public Maggot {
   std::function<Deferred<CreatureModel>(MaggotType)> modelOf;
   Ref<Node> rippleEffect;                                   ///< Shown while `isPressed`.
   Ref<ParticleSystem> speedArrowEffect, hungerArrowEffect;  ///< For the upgrade buttons to play.
+  Ref<Node> g_HappySmiley, g_AngrySmiley;
 
   float speed = 0;
   /// Quick taps on the level are hurrying it.
@@ -48,6 +49,13 @@ class BaseMaggotHandler : public Maggot {
 
   /// How fast its moves go, boosts included.
   float Rate() const { return RateAt(speed); }
+  void ChangeLayer(int layer) { GetNode().SetLayer(layer); }
+
+  /// Shows a face over the maggot for a moment; now and then it is an angry one.
+  void ShowSmiley();
+  void MakeSmileyOff() { Hide(g_HappySmiley, g_AngrySmiley); }
+  /// Shrinks a node to nothing and destroys it.
+  static void DisableParts(Node& part, Seconds time);
 
  protected:
   void Awake() override;
@@ -76,6 +84,7 @@ class BaseMaggotHandler : public Maggot {
   Routine WalkToQueue(Vec3 place);
   void CheckEndBaseMaggotOnPath();
 
+  Task smileyEnd_;
   Task toiletWalk_;
   Task queueCheck_;
 };

@@ -347,7 +347,7 @@ Routine RoutedMaggot::Run(Vec3 target, float time) {
 }
 
 void RoutedMaggot::SetDepth(std::optional<Depth> depth) {
-  if (depth) GetNode().SetLayer(static_cast<int>(*depth));
+  if (depth) ChangeLayer(static_cast<int>(*depth));
 }
 
 void RoutedMaggot::RiseAt(const Curve& curve) {

@@ -1,6 +1,7 @@
 // A maggot's kinds, speeds, appetite and pay.
 #include <gmock/gmock.h>
 
+#include "art/models.h"
 #include "core/constant.h"
 #include "engine/ui/text.h"
 #include "maggots/animal_maggots.h"
@@ -261,6 +262,31 @@ TEST(Maggot, AStepThatFailsIsLoggedUnderItsTagAndEndsOnlyThatTrip) {
   ASSERT_TRUE(AwaitRest(level, other));
   EXPECT_THAT(level.log.Warnings(), Contains(EndsWith(" ==> catmaggot_senddecay_catch")));
   EXPECT_FALSE(IsResting(*unlucky));
+}
+
+TEST(Maggot, ShowsOneSmileyForTwoSecondsAndItIsSeldomAngry) {
+  TestLevel level;
+  const auto maggot = level.Start();
+  int angry = 0;
+  for (int i = 0; i < 400; ++i) {
+    maggot->ShowSmiley();
+    ASSERT_NE(maggot->g_AngrySmiley->IsActive(), maggot->g_HappySmiley->IsActive());
+    angry += maggot->g_AngrySmiley->IsActive() ? 1 : 0;
+  }
+  EXPECT_NEAR(angry, 50, 25);
+  level.Wait(2.1s);
+  EXPECT_FALSE(maggot->g_AngrySmiley->IsActive() || maggot->g_HappySmiley->IsActive());
+}
+
+TEST(Maggot, IsLightEnoughForACrowdAndFacesOutward) {
+  const Mesh& mesh = CrowdMesh("creatures/maggot").Get();
+  EXPECT_LE(mesh.indices.size() / 3, 340U);
+  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const Vertex& a = mesh.vertices[mesh.indices[i]];
+    const Vec3 out = glm::cross(mesh.vertices[mesh.indices[i + 1]].position - a.position,
+                                mesh.vertices[mesh.indices[i + 2]].position - a.position);
+    ASSERT_GT(glm::dot(out, a.normal), 0);
+  }
 }
 
 TEST(ScreenTaps, ASecondQuickTapHurriesTheColonyUntilTwoSecondsAfterTheLast) {

@@ -6,6 +6,7 @@
 #include "art/models.h"
 #include "engine/draw/creature_renderer.h"
 #include "engine/draw/decal.h"
+#include "engine/draw/mesh_renderer.h"
 #include "engine/draw/particle_system.h"
 #include "engine/draw/preload.h"
 #include "game/level/level_complete_maggot_handler.h"
@@ -53,6 +54,11 @@ std::string_view ModelNameOf(MaggotType type) {
   }
 }
 
+Color PictureTint(MaggotType type) {
+  if (type == MaggotType::Special) return Rgb(0x1a4dff);
+  return type == MaggotType::Normal ? kColours.front() : kWhite;
+}
+
 /// A service of the world, so that all maggots of a kind share one model and are drawn together.
 struct MaggotModels {
   MaggotModels() {
@@ -96,6 +102,13 @@ Node& AddRipple(Node& maggot) {
   ring.radius = 0.085F;
   ripple.Add<Animator>(clips);
   return ripple;
+}
+
+Node& AddSmiley(Node& body, std::string_view mood) {
+  Node& smiley = body.AddChild(std::string(mood), {0, 0.085F, 0.015F});
+  smiley.Hide();
+  smiley.Add<MeshRenderer>(PartMesh("creatures/smileys", mood));
+  return smiley;
 }
 
 Ref<Node> BuildJumper(Node& root) {
@@ -143,6 +156,8 @@ void DressMaggot(BaseMaggotHandler& maggot, MaggotType type) {
   maggot.bodyMesh = AddSkin(*maggot.maggotAnim, WorkerModel(MaggotType::Normal), kWhite);
 
   maggot.rippleEffect = AddRipple(body);
+  maggot.g_HappySmiley = AddSmiley(body, "happy");
+  maggot.g_AngrySmiley = AddSmiley(body, "angry");
   Node& arrows = body.AddChild("arrows", {0, 0.05F, 0});
   maggot.speedArrowEffect = arrows.Add<ParticleSystem>(kRisingArrows, Rgb(0x4fd2ff));
   maggot.hungerArrowEffect = arrows.Add<ParticleSystem>(kRisingArrows, Rgb(0xff7a3c));
@@ -169,11 +184,11 @@ Color MaggotColour(int index) {
 Picture MaggotPicture(MaggotType type) {
   Picture& picture = Models().pictures[type];
   if (!picture) {
-    const Color tint = type == MaggotType::Special  ? Color{0.1F, 0.3F, 1, 1}
-                       : type == MaggotType::Normal ? kColours.front()
-                                                    : kWhite;
-    picture = Picture(Portrait{
-        .parts = {{WholeMesh(ModelNameOf(type)), tint}}, .view = {30, 218, 0}, .size = 384});
+    const Transform towardViewer{.rotation = FromEuler({0, 142, 0})};
+    picture =
+        Picture(Portrait{.parts = {{WholeMesh(ModelNameOf(type)), PictureTint(type), towardViewer}},
+                         .view = {32, 0, 0},
+                         .size = 384});
   }
   return picture;
 }
