@@ -86,6 +86,10 @@ void FillPlaceholders(const SceneContext& scene) {
   fill.List(ui.canPlayBtn, animals);
   fill.List(ui.objTutorial, animals);
   fill.List(ui.fruitClickHandler, data.allFruitNames.size());
+  for (auto* list : {&ui.playerNames, &ui.playerRanks, &ui.playerEarnedMoney, &ui.playerDummyNames,
+                     &ui.playerDummyRanks, &ui.playerDummyEarnedMoney})
+    fill.List(*list, 4);
+  for (auto* list : {&ui.playerCountries, &ui.playerDummyCountries}) fill.List(*list, 4);
   fill.List(ui.cloudEnv, kEnvironmentCount);
   if (ui.camPanXVal.empty()) ui.camPanXVal = {0};
   if (!ui.dustParticle) {

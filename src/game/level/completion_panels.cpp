@@ -181,21 +181,22 @@ Routine CompletionPanels::PlayHaptic() {
   }
 }
 
-bool CompletionPanels::Collect(Payout payout, NodeArg coins, std::function<void()> close) {
-  if (!reward_->Collect(payout, *coins, std::move(close))) return false;
+bool CompletionPanels::Collect(NodeArg panel, Payout payout, NodeArg coins,
+                               std::function<void()> close) {
+  if (!panel->IsActiveSelf() || !reward_->Collect(payout, *coins, std::move(close))) return false;
   MarkCollected();
   return true;
 }
 
 bool CompletionPanels::CollectAnimal(Payout payout) {
-  return Collect(payout, Ui().lcCoin, [] {
+  return Collect(Ui().levelComplete, payout, Ui().lcCoin, [] {
     SlidingPanel::kAnimal.Close();
     Game().HandleDecayedObjGeneration();
   });
 }
 
 bool CompletionPanels::CollectEvent(Payout payout) {
-  return Collect(payout, Ui().squidLcCoin, [] {
+  return Collect(Ui().fruitLevelComplete, payout, Ui().squidLcCoin, [] {
     SlidingPanel::kEvent.Close();
     Hide(Ui().squidComplete);
     MoveToAnimal();
@@ -204,7 +205,7 @@ bool CompletionPanels::CollectEvent(Payout payout) {
 
 bool CompletionPanels::CollectFood(Payout payout) {
   const bool isTenfold = payout == Payout::Tenfold;
-  return Collect(payout, isTenfold ? Ui().flcCoin : Ui().newFlcCoin, [isTenfold] {
+  return Collect(Ui().newFruitLc, payout, isTenfold ? Ui().flcCoin : Ui().newFlcCoin, [isTenfold] {
     CloseFoodPanel();
     if (isTenfold) {
       LeaveFoodForAnimal();

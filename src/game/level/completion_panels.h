@@ -23,7 +23,7 @@ class CompletionPanels : public Component {
 
   void Awake() override;
   void Open();
-  bool Collect(Payout payout, NodeArg coins, std::function<void()> close);
+  bool Collect(NodeArg panel, Payout payout, NodeArg coins, std::function<void()> close);
   Routine SlideIn(const SlidingPanel* panel);
   Routine ClimbRanking();
   Routine PlayHaptic();
