@@ -67,6 +67,7 @@ class UIData : public Component {
   // Upgrade buttons.
   std::vector<Ref<UpgradeButton>> allUpgradeHandlers, fruitUpgradeHandlers;
   Ref<Button> speedBtn, hungerBtn, itemNoBtn;
+  Ref<Button> fruitSpeedBtn, fruitHungerBtn, fruitItemNoBtn;
 
   // Boosts and the bonus wave. Each animator shares its node with a `Button`.
   Ref<Animator> doubleProfit, doubleSpeed, bonusMaggot;

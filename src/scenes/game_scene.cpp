@@ -7,6 +7,7 @@
 #include "game/level/event_levels.h"
 #include "scenes/cards/card_game.h"
 #include "scenes/creatures/maggot_templates.h"
+#include "scenes/hud/upgrade_buttons.h"
 #include "scenes/kit/kit.h"
 #include "scenes/level_objects.h"
 #include "scenes/level_stage.h"
@@ -68,6 +69,7 @@ void BuildGameScene(Node& root) {
   BuildLevelObjects(root);
   BuildMaggots(root, scene.ui);
   scene.ui.levelItemNames = GameData::Instance().allAnimalNames;
+  BuildUpgradeButtons(scene.slots, scene.ui);
   BuildCardGame(scene);
 
   BuildMidLevelPanel(scene);

@@ -65,7 +65,6 @@ struct Filler {
 void FillPlaceholders(const SceneContext& scene) {
   UIData& ui = scene.ui;
   const Filler fill{scene.root.AddChild("Placeholders")};
-  fill(ui.speedBtn, ui.hungerBtn, ui.itemNoBtn);
   fill(ui.mainScreenCam);
   fill(ui.defaultCamPos);
   fill(ui.animalMainScreen, ui.fruitMainScreen, ui.mainScreenCommonBG);

@@ -33,7 +33,9 @@ constexpr std::string_view kEventButtons[] = {"squidBtn", "honeyCombBtn"};
 constexpr std::string_view kOffers[] = {"pluGift", "rvNormal", "bonusMaggot", "doubleSpeed",
                                         "doubleProfit"};
 
-constexpr std::string_view kUpgrades[] = {"itemNoBtn", "hungerBtn", "speedBtn"};
+constexpr std::string_view kUpgrades[] = {"itemNoBtn",         "hungerBtn",
+                                          "speedBtn",          "prestigeItemNoBtn",
+                                          "prestigeHungerBtn", "prestigeSpeedBtn"};
 
 Ref<LevelObject> FirstUnfinished(const Levels& levels) {
   const auto found = std::ranges::find_if(levels, [](auto level) { return !level->IsFinished(); });

@@ -18,7 +18,7 @@ void UIData::ShowTutorial() {
   // Each step comes after a delay, in which the tutorial or the level may have ended.
   if (VariableManager::Instance().IsTutorialOver) return;
   SetUpgradesInteractable(false);
-  itemNoBtn->interactable = true;
+  itemNoBtn->interactable = fruitItemNoBtn->interactable = true;
   if (IsLevelRunning()) Show(hand1, tutorialObj);
 }
 
@@ -40,7 +40,8 @@ void UIData::HideTutorial() {
 }
 
 void UIData::SetUpgradesInteractable(bool isInteractable) {
-  for (const Ref<Button>& button : {speedBtn, hungerBtn, itemNoBtn}) {
+  for (const Ref<Button>& button :
+       {speedBtn, hungerBtn, itemNoBtn, fruitSpeedBtn, fruitHungerBtn, fruitItemNoBtn}) {
     button->interactable = isInteractable;
   }
 }

@@ -30,8 +30,8 @@ constexpr Vec3 kJumpStart{0.32F, 0, -0.86F};
 constexpr float kDancerSize = 1.7F;
 
 constexpr ParticleEffect kRisingArrows{.shape = SpriteShape::Arrow,
-                                       .count = 3,
-                                       .duration = 0.35F,
+                                       .count = 6,
+                                       .duration = 1.35F,
                                        .lifetime = 0.65F,
                                        .spawnArea = {0.035F, 0.01F, 0.02F},
                                        .velocity = {0, 0.26F, 0},

@@ -16,18 +16,19 @@ Node& PointAt(Node& parent, std::string name, const Place& target, Vec2 offset, 
   return AddHand(parent, std::move(name), target.at + offset, target.anchor, angle);
 }
 
+// This and the next lie on the HUD itself, since the first level may be an animal or a food.
 void BuildUpgradeTutorial(UIData& ui) {
-  ui.tutorialObj = AddHidden(*ui.bottomObj, "tutorialObj");
+  ui.tutorialObj = AddHidden(ui.canvasRect->GetNode(), "tutorialObj");
   AddHint(*ui.tutorialObj, "", {{0, 530}, {700, 130}, Anchor::kBottom}, "Tap to add more maggots!");
   ui.hand1 = PointAt(*ui.tutorialObj, "hand1", kNumberUpgrade, {70, 80}, kFromAbove);
 }
 
 void BuildHurryTutorial(UIData& ui) {
-  ui.maggotTutorial = AddHidden(*ui.bottomObj, "maggotTutorial");
+  ui.maggotTutorial = AddHidden(ui.canvasRect->GetNode(), "maggotTutorial");
   ui.maggotTutorial->Add<Animator>(Animator::Clips{{.name = "Hint", .length = kHurryHintLength}});
   AddHint(*ui.maggotTutorial, "", {{0, -430}, {600, 160}, Anchor::kTop},
           "Keep tapping the ground to hurry them up!");
-  ui.handMaggotTutorial = AddHand(*ui.bottomObj, "handMaggotTutorial", {220, -220});
+  ui.handMaggotTutorial = AddHand(ui.canvasRect->GetNode(), "handMaggotTutorial", {220, -220});
   ui.handMaggotTutorial->Hide();
 }
 
