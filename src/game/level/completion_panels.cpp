@@ -76,7 +76,7 @@ void ShowWhatComesNext() {
   line.SetActive(FlagAt(vm.HasRvAnimals, vm.LastUnlockedIndex));
 }
 
-void CloseFoodPanel() {
+void FruitLevelCompleteCloseHandler() {
   UIData& ui = Ui();
   Hide(ui.newFruitLc, ui.flcClaimBtn, ui.flcContentOrgPos);
   Show(ui.flcContent);
@@ -206,7 +206,7 @@ bool CompletionPanels::CollectEvent(Payout payout) {
 bool CompletionPanels::CollectFood(Payout payout) {
   const bool isTenfold = payout == Payout::Tenfold;
   return Collect(Ui().newFruitLc, payout, isTenfold ? Ui().flcCoin : Ui().newFlcCoin, [isTenfold] {
-    CloseFoodPanel();
+    FruitLevelCompleteCloseHandler();
     if (isTenfold) {
       LeaveFoodForAnimal();
     } else {

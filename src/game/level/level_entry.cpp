@@ -113,7 +113,7 @@ void LevelEntry::LoadGameEnvironment() {
   Begin(Kind::Animal);
   GameData::Instance().isBackFromAnimal = false;
   ChooseAnimal(animal);
-  loading_ = StartRoutine(LoadGame());
+  StartRoutine(LoadGame());
   ZoomMapCameraTo(*Ui().allAnimalCamPos.at(animal), kZoomTime);
   StartRoutine(ChangeShader(kZoomTime));
 }
@@ -155,7 +155,7 @@ void LevelEntry::LoadFruitGame() {
   Begin(Kind::Food);
   data.isBackFromAnimal = false;
   food = UnfinishedFrom(data.fruitDecayObjHandler, food).value_or(0);
-  loading_ = StartRoutine(LoadFruit());
+  StartRoutine(LoadFruit());
 }
 
 Routine LevelEntry::LoadFruit() {

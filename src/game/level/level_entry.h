@@ -20,9 +20,7 @@ class LevelEntry : public Component {
   void LoadGameFromFlyEnv();
   void LoadEventLevel(const EventLevel& level);
 
-  /// Whether a level has been asked for and is not built yet.
-  bool IsEntering() const { return loading_.Running(); }
-  /// Gives up such a level.
+  /// Gives up a level that has been asked for and is not built yet.
   void Cancel();
 
  private:
@@ -33,8 +31,6 @@ class LevelEntry : public Component {
   Routine LoadFruit();
   Routine ChangeShader(Seconds duration);
   void ShowTutorialSoon();
-
-  Task loading_;
 };
 
 }  // namespace wrigglet

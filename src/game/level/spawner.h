@@ -19,7 +19,8 @@ class Spawner : public Component {
   void GenerateFlyItem() { StartRoutine(GenerateFlyCo()); }
   /// The special maggots that the player owns, all at once.
   static void GenerateSpecialMaggots();
-  void GenerateBonusWave() { StartRoutine(GenerateSpecialMaggotCo()); }
+  /// The bonus wave.
+  void GeneralSpecialMaggot() { StartRoutine(GenerateSpecialMaggotCo()); }
 
  private:
   Routine GenerateMaggotCo();

@@ -78,7 +78,7 @@ bool BonusWave::HandleBonusMaggot() {
   if (!window_.Running()) return false;
   HideOffer();
   GameData::Instance().bonusMagApplied = true;
-  Game().spawner->GenerateBonusWave();
+  Game().spawner->GeneralSpecialMaggot();
   return true;
 }
 
