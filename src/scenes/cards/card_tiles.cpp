@@ -21,15 +21,24 @@ struct FaceRow {
 constexpr Vec3 kAslant{50, 0, 30};
 
 constexpr FaceRow kFaces[] = {
-    {FruitType::Apple, 0xfffaf0},      {FruitType::Avocado, 0xffc4da},
-    {FruitType::Grape, 0xffee8c},      {FruitType::Pear, 0xd9c6ff},
-    {FruitType::Watermelon, 0xc9f0ff}, {FruitType::Chicken, 0xaef0b4},
-    {FruitType::Pizza, 0x9ec6ff},      {FruitType::HotDog, 0x9cf0e0, kAslant},
-    {FruitType::Hamburger, 0xffe6c7},  {AnimalType::Cat, 0xe6ebff, kAslant},
-    {AnimalType::Duck, 0x7fd6f7},      {AnimalType::Whale, 0xffd966, kAslant},
-    {AnimalType::Frog, 0xfff9d1},      {AnimalType::Crab, 0xe0fff0},
-    {AnimalType::Octopus, 0xe6f7a1},   {AnimalType::Cow, 0x9fe073},
-    {AnimalType::Bat, 0xffb37d},       {AnimalType::Elephant, 0xffa8a8},
+    {FruitType::Apple, 0xfffaf0},
+    {FruitType::Avocado, 0xffc4da},
+    {FruitType::Grape, 0xffee8c},
+    {FruitType::Pear, 0xd9c6ff},
+    {FruitType::Watermelon, 0xc9f0ff},
+    {FruitType::Chicken, 0xaef0b4},
+    {FruitType::Pizza, 0x9ec6ff},
+    {FruitType::HotDog, 0x9cf0e0, {75, 0, -30}},
+    {FruitType::Hamburger, 0xffe6c7, {18, 0, 0}},
+    {AnimalType::Cat, 0xe6ebff, kAslant},
+    {AnimalType::Duck, 0x7fd6f7},
+    {AnimalType::Whale, 0xffd966, kAslant},
+    {AnimalType::Frog, 0xfff9d1},
+    {AnimalType::Crab, 0xe0fff0},
+    {AnimalType::Octopus, 0xe6f7a1},
+    {AnimalType::Cow, 0x9fe073},
+    {AnimalType::Bat, 0xffb37d},
+    {AnimalType::Elephant, 0xffa8a8},
 };
 
 constexpr Color kSpecialTint = Palette::kPurple;
@@ -40,7 +49,6 @@ constexpr float kOutline = 2.2F;
 
 Picture FacePicture(const FaceRow& row) {
   const std::string model = std::visit([](auto kind) { return ModelNameOf(kind); }, row.kind);
-  if (!ModelExists(model)) return Icon("paw");
   const Deferred<Mesh> mesh([model] { return SmallMesh(model).Get(); });
   return Picture(Portrait{.parts = {{mesh}},
                           .view = row.view,
