@@ -18,6 +18,7 @@ class GameNewLogicController;
 class HapticController;
 class Leaderboard;
 class LevelEnd;
+class MainScreenCameraHandler;
 class OfflineController;
 class PathController;
 class PlayerLevel;
@@ -36,6 +37,7 @@ class GameController : public GenericSingletonClass<GameController> {
   Ref<HapticController> hapticCon;
   Ref<OfflineController> offlineCon;
   Ref<GameNewLogicController> gameNewLogicController;
+  Ref<MainScreenCameraHandler> mainScreenCamHandler;
 
   Ref<Spawner> spawner;
   Ref<LevelEnd> levelEnd;

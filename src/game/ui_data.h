@@ -92,7 +92,7 @@ class UIData : public Component {
   std::vector<float> camPanXVal;  ///< The first is the camera rig's z on the food map.
   Ref<Node> animalMainScreen, fruitMainScreen, mainScreenCommonBG;
   Ref<Node> animalMainBtn, fruitMainBtn, animalMainBackBtn, fruitMainBackBtn;
-  Ref<Node> moreScreen, level1Msg;
+  Ref<Node> moreScreen;
   Nodes cloudEnv;                          ///< One for each environment.
   Ref<ParticleSystem> rippleEffectPrefab;  ///< The marker on the next animal.
   Color defaultColor = kWhite;             ///< Of the marker.

@@ -6,54 +6,13 @@
 #include "engine/draw/mesh_renderer.h"
 #include "scenes/backdrop/dressing.h"
 #include "scenes/backdrop/ground.h"
+#include "scenes/backdrop/props.h"
 
 namespace wrigglet {
 namespace {
 
 using enum Ground::Kind;
 using enum Ground::Feature;
-
-constexpr Shadow kCanopyShadow{.kind = Shadow::Kind::Outline, .opacity = 0.2F};
-
-constexpr Prop kAcorn{"acorn", 0.045F};
-constexpr Prop kBasket{"basket", 0.12F};
-constexpr Prop kBoat{"boat", 0.13F};
-constexpr Prop kBucket{"bucket", 0.11F};
-constexpr Prop kBush{"bush", 0.14F};
-constexpr Prop kCoral{"coral", 0.06F};
-constexpr Prop kFence{"fence", 0.15F};
-constexpr Prop kFern{"fern", 0.11F};
-constexpr Prop kFlower{"flower", 0.05F};
-constexpr Prop kLifebuoy{"lifebuoy", 0.1F};
-constexpr Prop kLily{"lily", 0.07F};
-constexpr Prop kLog{"log", 0.17F};
-constexpr Prop kPalm{"palm", 0.1F, kCanopyShadow};
-constexpr Prop kParasol{"parasol", 0.12F, kCanopyShadow};
-constexpr Prop kPine{"pine", 0.17F};
-constexpr Prop kPumpkin{"pumpkin", 0.09F};
-constexpr Prop kReeds{"reeds", 0.05F};
-constexpr Prop kSandcastle{"sandcastle", 0.16F};
-constexpr Prop kShell{"shell", 0.05F};
-constexpr Prop kStarfish{"starfish", 0.065F};
-constexpr Prop kStone{"stone", 0.07F};
-constexpr Prop kStump{"stump", 0.13F};
-constexpr Prop kToadstool{"toadstool", 0.06F};
-constexpr Prop kTree{"tree", 0.18F, kCanopyShadow};
-constexpr Prop kTuft{"tuft", 0.045F};
-
-constexpr Color kRed = Rgb(0xf5504b);
-constexpr Color kOrange = Rgb(0xff9538);
-constexpr Color kYellow = Rgb(0xffd445);
-constexpr Color kPink = Rgb(0xff93bd);
-constexpr Color kBlossom = Rgb(0xffbcd6);
-constexpr Color kViolet = Rgb(0xb48cff);
-constexpr Color kBlue = Rgb(0x58b4ff);
-constexpr Color kLeaf = Rgb(0x4fbb4f);
-constexpr Color kLime = Rgb(0x86d654);
-constexpr Color kFir = Rgb(0x2f9a74);
-constexpr Color kMint = Rgb(0x6fdca4);
-constexpr Color kGrey = Rgb(0xc9c6d2);
-constexpr Color kSlate = Rgb(0x9ba4bd);
 
 struct Backdrop {
   Ground ground;

@@ -11,6 +11,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/level_objects.h"
 #include "scenes/level_stage.h"
+#include "scenes/map/maps.h"
 #include "scenes/panels/panels.h"
 #include "scenes/placeholders.h"
 #include "scenes/scene_context.h"
@@ -70,6 +71,7 @@ void BuildGameScene(Node& root) {
   BuildMaggots(root, scene.ui);
   scene.ui.levelItemNames = GameData::Instance().allAnimalNames;
   BuildUpgradeButtons(scene.slots, scene.ui);
+  BuildMaps(scene);
   BuildCardGame(scene);
 
   BuildMidLevelPanel(scene);

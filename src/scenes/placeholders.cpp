@@ -10,7 +10,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
-#include "game/map/organism_click_handler.h"
 #include "scenes/scene_context.h"
 
 namespace wrigglet {
@@ -48,8 +47,6 @@ struct Filler {
     } else {
       ref = node.Add<T>();
     }
-    if constexpr (std::is_base_of_v<MapTile, T>) (*this)(ref->rippleEffect, ref->vipIcon);
-    if constexpr (std::is_same_v<T, Camera>) node.Hide();
   }
 
   template <class T>
@@ -65,12 +62,6 @@ struct Filler {
 void FillPlaceholders(const SceneContext& scene) {
   UIData& ui = scene.ui;
   const Filler fill{scene.root.AddChild("Placeholders")};
-  fill(ui.mainScreenCam);
-  fill(ui.defaultCamPos);
-  fill(ui.animalMainScreen, ui.fruitMainScreen, ui.mainScreenCommonBG);
-  fill(ui.animalMainBtn, ui.fruitMainBtn, ui.animalMainBackBtn, ui.fruitMainBackBtn);
-  fill(ui.moreScreen, ui.level1Msg);
-  fill(ui.rippleEffectPrefab);
   fill(ui.newFruitLc, ui.newFlcCoin, ui.flcCoin, ui.flcClaimBtn);
   fill(ui.flcContent);
   fill(ui.flcContentOrgPos, ui.flcPlayerObj, ui.pObjOrgPos, ui.pObjComPos);
@@ -78,22 +69,10 @@ void FillPlaceholders(const SceneContext& scene) {
   fill(ui.playerCurrencyFlyText, ui.flyNoText);
   fill(ui.toiletObjs);
 
-  const GameData& data = GameData::Instance();
-  const std::size_t animals = data.allAnimalNames.size();
-  fill.List(ui.mainScreenOrganisms, animals);
-  fill.List(ui.allAnimalCamPos, animals);
-  fill.List(ui.canPlayBtn, animals);
-  fill.List(ui.objTutorial, animals);
-  fill.List(ui.fruitClickHandler, data.allFruitNames.size());
   for (auto* list : {&ui.playerNames, &ui.playerRanks, &ui.playerEarnedMoney, &ui.playerDummyNames,
                      &ui.playerDummyRanks, &ui.playerDummyEarnedMoney})
     fill.List(*list, 4);
   for (auto* list : {&ui.playerCountries, &ui.playerDummyCountries}) fill.List(*list, 4);
-  fill.List(ui.cloudEnv, kEnvironmentCount);
-  if (ui.camPanXVal.empty()) ui.camPanXVal = {0};
-  if (!ui.dustParticle) {
-    ui.dustParticle = [](Node& root) -> Ref<ParticleSystem> { return root.Add<ParticleSystem>(); };
-  }
 }
 
 }  // namespace wrigglet

@@ -45,7 +45,7 @@ void ShowMapSide(MapSide side) {
 void HideMapButtons() {
   UIData& ui = Ui();
   Hide(ui.fruitMainBtn, ui.animalMainBtn, ui.fruitMainBackBtn, ui.animalMainBackBtn,
-       ui.mainScreenCommonBG, ui.moreScreen, ui.level1Msg);
+       ui.mainScreenCommonBG, ui.moreScreen);
 }
 
 }  // namespace wrigglet

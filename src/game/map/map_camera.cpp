@@ -3,12 +3,13 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/screen_blur.h"
 #include "engine/world/tween.h"
+#include "game/cameras/main_screen_camera_handler.h"
+#include "game/game_controller.h"
 #include "game/ui_data.h"
 
 namespace wrigglet {
 namespace {
 
-constexpr float kWholeMapSize = 7.7F;
 constexpr float kCloseUpSize = 3;
 
 Node& CamParent() { return *Ui().mainScreenCam->GetNode().Parent(); }
@@ -31,6 +32,10 @@ void ResetMapCamera() {
 void MoveMapCameraToFoods() {
   ResetMapCamera();
   CamParent().SetPosition({0, 0, Ui().camPanXVal.at(0)});
+}
+
+void ScrollMapCameraTo(const Node& place) {
+  Game().mainScreenCamHandler->ScrollTo(place.Position().z);
 }
 
 void ZoomMapCameraTo(const Node& place, Seconds duration) {

@@ -10,8 +10,7 @@ class OrganismClickHandler : public MapTile {
   /// The environment that it stands in, which follows from its place in the play order.
   int envNo = 0;
 
-  /// The scene connects this to a press on the animal.
-  void Tap() const;
+  void Tap() const override;
 };
 
 }  // namespace wrigglet

@@ -9,6 +9,7 @@
 #include "engine/world/tween.h"
 #include "game/hud/hud.h"
 #include "game/level/levels.h"
+#include "game/map/map_camera.h"
 #include "game/map/organism_click_handler.h"
 #include "game/ui_data.h"
 
@@ -45,6 +46,13 @@ std::optional<int> NextAnimal() {
   return next;
 }
 
+/// The one that the map opens on: the next, or failing that the first one left, or the trail's end.
+int AnimalInFocus() {
+  const Levels& animals = GameData::Instance().baseDecayObjHandler;
+  const int last = static_cast<int>(animals.size()) - 1;
+  return NextAnimal().value_or(FirstUnfinished(animals).value_or(last));
+}
+
 void PlaceMarker(int animal) {
   const Arrival& arrival = kArrivals.at(EnvironmentOf(animal));
   const bool isFirst = animal == 0 || EnvironmentOf(animal - 1) != EnvironmentOf(animal);
@@ -69,6 +77,7 @@ void WorldMap::ShowAnimalMap() {
   ShowCloud();
   ShowAnimals();
   SetShown(Ui().moreScreen, !FirstUnfinished(data.baseDecayObjHandler));
+  ScrollMapCameraTo(*Ui().allAnimalCamPos.at(AnimalInFocus()));
   if (const std::optional<int> next = NextAnimal()) PlaceMarker(*next);
 }
 

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
-
-#include "art/models.h"
-#include "engine/draw/mesh_renderer.h"
 
 namespace wrigglet {
 namespace {
@@ -13,7 +9,6 @@ namespace {
 constexpr int kTriesPerProp = 40;
 /// Props are modelled to be seen from the front.
 constexpr float kWidestYaw = 40;
-constexpr float kPropGloss = 0.6F;
 /// A prop may lean this share of its radius over the routes, and over its neighbours.
 constexpr float kOverhang = 0.25F;
 /// Near the camera, anything bigger keeps to the corners.
@@ -22,13 +17,7 @@ constexpr float kLargestInForeground = 0.08F;
 }  // namespace
 
 void Dresser::Add(const Landmark& landmark) {
-  const std::string model(landmark.prop.model);
-  Node& node = parent_->AddChild(model, {landmark.at.x, 0, landmark.at.y});
-  node.SetLocalEuler({0, landmark.yaw, 0});
-  node.SetLocalScale(landmark.scale);
-  auto& renderer = node.Add<MeshRenderer>(WholeMesh("scenery/" + model), landmark.prop.shadow);
-  renderer.tint = landmark.tint;
-  renderer.gloss = kPropGloss;
+  AddLandmark(*parent_, landmark);
   taken_.push_back({landmark.at, landmark.prop.radius * landmark.scale});
 }
 

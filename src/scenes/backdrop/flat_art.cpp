@@ -21,11 +21,24 @@ Contour Oval(Vec2 radii, int corners, const std::function<float(float)>& swell) 
   return contour;
 }
 
+Contour UnevenOval(Vec2 radii, int corners, float unevenness, Random& random, float scallop) {
+  const Vec2 phases{random.Float(0, 2 * kPi), random.Float(0, 2 * kPi)};
+  return Oval(radii, corners, [&](float angle) {
+    const float lumps = std::sin(angle * 3 + phases.x) + 0.6F * std::sin(angle * 5 + phases.y);
+    return 1 + unevenness * lumps - scallop * std::abs(std::sin(angle * 16 + 1.6F * lumps));
+  });
+}
+
 Contour Placed(Contour contour, Vec2 at, float scale, float degrees) {
   const Vec2 x = Vec2(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))) * scale;
   const Vec2 z{-x.y, x.x};
   for (Vec2& point : contour) point = at + x * point.x + z * point.y;
   return contour;
+}
+
+Color Deepened(Color color, float amount) {
+  const Vec3 loss = (Vec3(1.25F, 1.25F, 1.0F) - Vec3(color) * 0.8F) * amount;
+  return {glm::min(Vec3(color) * (1.0F - loss), 1.0F), 1};
 }
 
 void FlatArt::NextSheet() { height_ += kSheetThickness; }

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/random.h"
 #include "engine/draw/mesh.h"
 
 namespace wrigglet {
@@ -14,8 +15,13 @@ using Contour = std::vector<Vec2>;
 
 /// An oval whose radius at each angle, in radians, is multiplied by `swell`.
 Contour Oval(Vec2 radii, int corners, const std::function<float(float)>& swell = nullptr);
+/// `scallop` is how far the grass bites into its edge.
+Contour UnevenOval(Vec2 radii, int corners, float unevenness, Random& random, float scallop = 0);
 /// A copy that is scaled, turned by `degrees` and then moved to `at`.
 Contour Placed(Contour contour, Vec2 at, float scale = 1, float degrees = 0);
+
+/// Darker and richer for a positive amount, lighter and warmer for a negative one.
+Color Deepened(Color color, float amount);
 
 class FlatArt {
  public:

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "scenes/backdrop/flat_art.h"
+#include "scenes/backdrop/litter.h"
 
 namespace wrigglet {
 namespace {
@@ -25,14 +26,6 @@ constexpr Vec2 kPondRadii{0.5F, 0.27F};
 constexpr float kTideLine = 1.2F;
 
 constexpr Color kFoam = Rgb(0xf6feff);
-constexpr Color kPollen = Rgb(0xffc933);
-constexpr std::array kLeafColors{Rgb(0xff9a3c), Rgb(0xffc94a), Rgb(0xe8603c)};
-
-/// Darker and richer for a positive amount, lighter and warmer for a negative one.
-Color Deepened(Color color, float amount) {
-  const Vec3 loss = (Vec3(1.25F, 1.25F, 1.0F) - Vec3(color) * 0.8F) * amount;
-  return {glm::min(Vec3(color) * (1.0F - loss), 1.0F), 1};
-}
 
 bool InOval(Vec2 offset, Vec2 radii) { return glm::length(offset / radii) < 1; }
 
@@ -152,80 +145,21 @@ class GroundPainter {
 
   /// The small flat things that maggots crawl straight over.
   void PaintLitter() {
+    Litter litter(art_, random_, ground_.color, 1, [this] { return OpenSpot(0.05F); });
     switch (ground_.kind) {
       case Ground::Kind::Meadow:
-        Strew(80, &GroundPainter::PaintBlades);
-        PaintDaisies();
+        litter.StrewGrass(80);
+        litter.StrewDaisies(20);
         break;
       case Ground::Kind::Shore:
-        Strew(30, &GroundPainter::PaintRipple);
-        Strew(70, &GroundPainter::PaintGrain);
+        litter.StrewRipples(30);
+        litter.StrewGrains(70);
         break;
       case Ground::Kind::Forest:
-        Strew(45, &GroundPainter::PaintBlades);
-        Strew(55, &GroundPainter::PaintLeaf);
+        litter.StrewGrass(45);
+        litter.StrewLeaves(55);
         break;
     }
-  }
-
-  void Strew(int count, void (GroundPainter::*paint)(Vec2 at)) {
-    art_.NextSheet();
-    for (int thing = 0; thing < count; ++thing) (this->*paint)(OpenSpot(0.05F));
-  }
-
-  void PaintBlades(Vec2 at) {
-    const Contour blade{
-        {-0.005F, 0}, {0.005F, 0}, {0.004F, 0.018F}, {0, 0.034F}, {-0.004F, 0.018F}};
-    const float size = random_.Float(0.7F, 1.15F);
-    for (const float lean : {-1.0F, 0.0F, 1.0F}) {
-      art_.Fill(
-          Placed(blade, at + Vec2(lean * 0.01F, 0), lean == 0 ? size : size * 0.8F, lean * -26),
-          Deepened(ground_.color, 0.3F));
-    }
-  }
-
-  void PaintDaisies() {
-    const auto petals = [](float angle) { return 0.5F + 0.5F * std::abs(std::sin(angle * 2.5F)); };
-    std::array<Vec2, 20> spots{};
-    art_.NextSheet();
-    for (Vec2& at : spots) {
-      at = OpenSpot(0.05F);
-      art_.Fill(Placed(Oval(Vec2(0.019F), 20, petals), at, 1, random_.Float(0, 72)), kFoam);
-    }
-    art_.NextSheet();
-    for (const Vec2 at : spots) art_.Fill(Placed(Oval(Vec2(0.006F), 6), at), kPollen);
-  }
-
-  void PaintRipple(Vec2 at) {
-    constexpr int kSteps = 10;
-    const float length = random_.Float(0.1F, 0.2F);
-    Contour trough;
-    Contour crest;
-    for (int step = 0; step <= kSteps; ++step) {
-      const float share = static_cast<float>(step) / kSteps;
-      trough.push_back(at + Vec2((share - 0.5F) * length, 0.01F * std::sin(share * 2 * kPi)));
-      crest.push_back(trough.back() + Vec2(0, 0.011F * std::sin(share * kPi)));
-    }
-    const Color shade = Deepened(ground_.color, 0.28F);
-    art_.FillBetween(trough, shade, crest, shade);
-  }
-
-  void PaintGrain(Vec2 at) {
-    art_.Fill(Placed(Oval(Vec2(0.007F), 6), at, random_.Float(0.6F, 1.3F)),
-              Deepened(ground_.color, random_.Bool() ? 0.3F : -0.35F));
-  }
-
-  /// Folded along its rib, so that one half is in shade.
-  void PaintLeaf(Vec2 at) {
-    const Contour half{
-        {0, -0.03F}, {0.012F, -0.022F}, {0.018F, -0.008F}, {0.014F, 0.012F}, {0, 0.036F}};
-    Contour other(half.rbegin(), half.rend());
-    for (Vec2& point : other) point.x = -point.x;
-    const Color color = random_.Pick(kLeafColors);
-    const float size = random_.Float(0.7F, 1.2F);
-    const float turn = random_.Float(0, 360);
-    art_.Fill(Placed(half, at, size, turn), color);
-    art_.Fill(Placed(other, at, size, turn), Deepened(color, 0.16F));
   }
 
   void PaintCloth() {
@@ -256,13 +190,8 @@ class GroundPainter {
     art_.Fill(contour, middle, rim);
   }
 
-  /// An uneven oval; `scallop` is how far the grass bites into its edge.
   Contour Blob(Vec2 radii, float unevenness, int corners, float scallop = 0) {
-    const Vec2 phases{random_.Float(0, 2 * kPi), random_.Float(0, 2 * kPi)};
-    return Oval(radii, corners, [&](float angle) {
-      const float lumps = std::sin(angle * 3 + phases.x) + 0.6F * std::sin(angle * 5 + phases.y);
-      return 1 + unevenness * lumps - scallop * std::abs(std::sin(angle * 16 + 1.6F * lumps));
-    });
+    return UnevenOval(radii, corners, unevenness, random_, scallop);
   }
 
   /// A point that is at least `room` from the patch and the water.
