@@ -47,11 +47,16 @@ Mesh MeshOf(const Figure& figure, float share = 1) {
       .mesh;
 }
 
+/// A plate or a rind reaches out from under the body; a skeleton hides in it.
+bool RemainsShow(const Model& model) {
+  if (model.remains.shape.strokes.empty()) return false;
+  return model.remains.shape.Box().Size().x > model.body.shape.Box().Size().x;
+}
+
 Mesh MeshOfAll(const Model& model, float share) {
   Mesh mesh = MeshOf(model.body, share);
   for (const ModelPart& part : model.parts) Append(mesh, MeshOf(part.figure, share));
-  // Beside a whole body, little of the remains is seen.
-  Append(mesh, MeshOf(model.remains, share * kSmall));
+  Append(mesh, MeshOf(model.remains, RemainsShow(model) ? share : share * kSmall));
   return mesh;
 }
 
