@@ -66,7 +66,7 @@ void UIData::ShowUIData() {
 
 void UIData::ShowBalance(const std::string& balance) {
   Write(balance, {playerCurrencyText, Game().offlineCon->playerCurrency, lcCurrency, flcCurrency,
-                  playerCurrencyFlyText, fruitCurrency, squidCash});
+                  playerCurrencyFlyText, fruitCurrency, fruitLcCurrency, squidCash});
 }
 
 void UIData::ShowGrowFlyButton() {

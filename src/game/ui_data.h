@@ -128,7 +128,7 @@ class UIData : public Component {
   Texts playerNames, playerRanks, playerEarnedMoney;
   Texts playerDummyNames, playerDummyRanks, playerDummyEarnedMoney;
   Images playerCountries, playerDummyCountries;
-  Ref<Text> fruitRewardText, rankPercentage;
+  Ref<Text> fruitLcCurrency, fruitRewardText, fruitExtraText, rankPercentage;
 
   // The event completion panel.
   Ref<Node> fruitLevelComplete, squidComplete, flcConfetti, squidLcCoin;

@@ -7,6 +7,7 @@
 #include "game/level/event_levels.h"
 #include "scenes/cards/card_game.h"
 #include "scenes/creatures/maggot_templates.h"
+#include "scenes/hud/leaderboard.h"
 #include "scenes/hud/upgrade_buttons.h"
 #include "scenes/kit/kit.h"
 #include "scenes/level_objects.h"
@@ -72,12 +73,14 @@ void BuildGameScene(Node& root) {
   scene.ui.levelItemNames = GameData::Instance().allAnimalNames;
   BuildUpgradeButtons(scene.slots, scene.ui);
   BuildMaps(scene);
+  BuildLeaderboard(scene);
   BuildCardGame(scene);
 
   BuildMidLevelPanel(scene);
   BuildLevelUpPanel(scene);
   BuildFreeRewardPanel(scene);
   BuildCompletionPanels(scene);
+  BuildFoodCompletionPanel(scene);
   BuildOfflinePanel(scene);
 
   FillPlaceholders(scene);

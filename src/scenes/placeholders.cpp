@@ -62,17 +62,8 @@ struct Filler {
 void FillPlaceholders(const SceneContext& scene) {
   UIData& ui = scene.ui;
   const Filler fill{scene.root.AddChild("Placeholders")};
-  fill(ui.newFruitLc, ui.newFlcCoin, ui.flcCoin, ui.flcClaimBtn);
-  fill(ui.flcContent);
-  fill(ui.flcContentOrgPos, ui.flcPlayerObj, ui.pObjOrgPos, ui.pObjComPos);
-  fill(ui.fruitRewardText, ui.rankPercentage);
   fill(ui.playerCurrencyFlyText, ui.flyNoText);
   fill(ui.toiletObjs);
-
-  for (auto* list : {&ui.playerNames, &ui.playerRanks, &ui.playerEarnedMoney, &ui.playerDummyNames,
-                     &ui.playerDummyRanks, &ui.playerDummyEarnedMoney})
-    fill.List(*list, 4);
-  for (auto* list : {&ui.playerCountries, &ui.playerDummyCountries}) fill.List(*list, 4);
 }
 
 }  // namespace wrigglet

@@ -76,7 +76,10 @@ int HungerUpgrade::Level() const {
 
 IdleCurrency HungerUpgrade::Price() const {
   const DefaultEnvCost costs = hunger_.costs();
-  return Grown(costs.cost, costs.costMultiplier, VariableManager::Instance().*hunger_.tapped);
+  const IdleCurrency price =
+      Grown(costs.cost, costs.costMultiplier, VariableManager::Instance().*hunger_.tapped);
+  // Rounded as the stored balance is, or a balance of exactly the price could fall a hair short.
+  return IdleCurrency::FromStoredText(price.ToStoredText()).value_or(price);
 }
 
 void HungerUpgrade::Advance() {

@@ -133,6 +133,7 @@ void CompletionPanels::FruitCompleted() {
   Open();
   const IdleCurrency reward = GameData::Instance().lcRewardVal;
   Ui().fruitRewardText->SetText(reward.ToShortString());
+  Ui().fruitExtraText->SetText(Paid(reward, Payout::Tenfold).ToShortString());
   if (Game().leaderboard) {
     ShowFoodRanking(*Game().leaderboard, reward);
     Game().leaderboard->ResetSwaps();

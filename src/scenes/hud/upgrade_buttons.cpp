@@ -33,7 +33,7 @@ constexpr UpgradeLook kHunger{"Hunger",    "hunger",           Palette::kPink,
                               "hungerBtn", "specialHungerBtn", "prestigeHungerBtn"};
 
 constexpr Place kDisc{{-86, 48}, {122, 122}};
-constexpr Place kTitle{{66, 74}, {176, 56}};
+constexpr Place kTitle{{64, 74}, {166, 56}};
 constexpr Place kLevel{{66, 22}, {168, 40}};
 constexpr Place kTag{{0, -72}, {290, 88}};
 
@@ -86,10 +86,10 @@ Animator& AddCardAnimator(Node& card, Ref<Node> icon) {
        }}});
 }
 
-Node& AddBeckoningArrow(Node& paper) {
-  Node& arrow = AddIcon(paper, "arrow_up", {-24, 2}, 68, Anchor::kTopRight).GetNode();
+Node& AddBeckoningArrow(Node& tag) {
+  Node& arrow = AddIcon(tag, "arrow_up", {-36, 4}, 56, Anchor::kRight).GetNode();
   auto& bob = arrow.Add<Bob>();
-  bob.reach = {0, 7};
+  bob.reach = {0, 5};
   bob.period = 0.9F;
   return arrow;
 }
@@ -123,10 +123,10 @@ void BuildMainFace(LevelUpgradeHandler& handler, const UpgradeLook& look) {
 
   const Card card = AddCard(*handler.originalBg, look, Palette::kPaper, Palette::kGreen);
   Node& tag = card.tag.GetNode();
-  Node& coin = AddIcon(tag, "coin", {46, 0}, 62, Anchor::kLeft).GetNode();
-  Node& crown = AddIcon(tag, "crown", {46, 2}, 62, Anchor::kLeft).GetNode();
+  Node& coin = AddIcon(tag, "coin", {42, 0}, 60, Anchor::kLeft).GetNode();
+  Node& crown = AddIcon(tag, "crown", {42, 2}, 60, Anchor::kLeft).GetNode();
   Node& tick = AddIcon(card.paper, "check", kLevel.at, 52).GetNode();
-  card.cost.GetNode().Get<RectTransform>()->SetPlace({{28, 0}, {200, 64}});
+  card.cost.GetNode().Get<RectTransform>()->SetPlace({{6, 0}, {156, 64}});
   card.cost.GetNode().name = "costText";
   card.level.GetNode().name = "lvlText";
 
@@ -135,7 +135,7 @@ void BuildMainFace(LevelUpgradeHandler& handler, const UpgradeLook& look) {
   handler.itemIcon = card.icon;
   handler.activeSpr = handler.inactiveSpr = card.icon.picture;
   handler.inactiveColor = {0.8F, 0.78F, 0.82F, 1};
-  handler.upgradeAnim = AddBeckoningArrow(card.paper);
+  handler.upgradeAnim = AddBeckoningArrow(tag);
   handler.btnAnim = AddCardAnimator(*handler.originalBg, card.icon.GetNode());
   handler.StateShown.Subscribe(handler, [card, &coin, &crown, &tick, &look](UpgradeState state) {
     ShowState(card, coin, look.color, state);

@@ -7,6 +7,7 @@ struct SceneContext;
 
 /// For a finished animal and a finished event level.
 void BuildCompletionPanels(const SceneContext& scene);
+void BuildFoodCompletionPanel(const SceneContext& scene);
 void BuildMidLevelPanel(const SceneContext& scene);
 void BuildLevelUpPanel(const SceneContext& scene);
 void BuildFreeRewardPanel(const SceneContext& scene);

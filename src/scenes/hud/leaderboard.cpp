@@ -1,0 +1,96 @@
+#include "scenes/hud/leaderboard.h"
+
+#include "engine/base/assets.h"
+#include "food/fruit_ranking_handler.h"
+#include "food/rivals.h"
+#include "scenes/kit/kit.h"
+#include "scenes/scene_context.h"
+
+namespace wrigglet {
+namespace {
+
+constexpr int kRivalRows = FruitRankingHandler::kRivalRows;
+// Small enough to stay clear of the largest foods on a 9:16 screen.
+constexpr float kWidth = 226;
+constexpr float kRowHeight = 27;
+constexpr float kMargin = 6;
+constexpr float kLetterSize = 22;
+constexpr Place kFlag{{2, 0}, {30, 20}};
+
+constexpr Place RowPlace(int place) {
+  return {{0, -kMargin - kRowHeight * (static_cast<float>(place) + 0.5F)},
+          {kWidth - 2 * kMargin, kRowHeight},
+          Anchor::kTop};
+}
+
+Text& AddWords(Node& row, std::string name, const Place& place, Align align, Color color) {
+  auto& words = AddRect(row, std::move(name), place).Add<Text>();
+  words.color = color;
+  words.style = {.size = kLetterSize, .align = align};
+  return words;
+}
+
+FruitRankingHandler::Row AddRow(Node& board, int place, const std::string& name, Color rankColor,
+                                Color nameColor) {
+  Node& row = AddRect(board, name + "RealObj", RowPlace(place));
+  return {
+      .dummy = AddRect(board, "", RowPlace(place)),
+      .real = row,
+      .name = AddWords(row, name + "Txt", {{63, 0}, {84, kRowHeight}}, Align::Left, nameColor),
+      .rank = AddWords(row, name + "Rank", {{-60, 0}, {86, kRowHeight}}, Align::Right, rankColor),
+      .flag = AddPicture(row, "", kFlag, {})};
+}
+
+FruitRankingHandler::Row AddPlayerRow(Node& board) {
+  FruitRankingHandler::Row row = AddRow(board, kRivalRows, "player", Palette::kInk, Palette::kInk);
+  auto& highlight = row.real->Add<Image>();
+  highlight.color = Palette::kGold;
+  highlight.shape = {.radius = 14, .shade = {1, 0.9F, 0.7F, 1}};
+  return row;
+}
+
+/// The rest of the field, fading out at the bottom.
+Image& AddStragglers(Node& board) {
+  constexpr Color kFaint = Faded(kWhite, 0.45F);
+  Node& row = AddRect(board, "", RowPlace(kRivalRows + 1));
+  for (const float x : {-52.F, -40.F, -28.F, 32.F, 44.F, 56.F}) {
+    AddBox(row, "", {{x, 0}, {6, 6}}, kFaint, {.radius = BoxShape::kRound});
+  }
+  Image& flag = AddPicture(row, "", kFlag, {});
+  flag.color = kFaint;
+  return flag;
+}
+
+std::vector<Picture> LoadFlags() {
+  std::vector<Picture> flags;
+  for (const std::string& file : ListAssets(kFlagPoolAsset)) {
+    const std::size_t nameStart = file.find('/') + 1;
+    if (file.ends_with(".svg"))
+      flags.push_back(Icon(file.substr(nameStart, file.rfind('.') - nameStart)));
+  }
+  return flags;
+}
+
+}  // namespace
+
+void BuildLeaderboard(const SceneContext& scene) {
+  constexpr Vec2 kSize{kWidth, (kRivalRows + 2) * kRowHeight + 2 * kMargin};
+  Node& board =
+      AddBox(*scene.slots.leaderboardCorner, "", {{-47, 14 - kSize.y / 2}, kSize, Anchor::kTop},
+             Faded(Palette::kInk, 0.8F), {.radius = 18})
+          .GetNode();
+
+  // Not on the board, which is hidden most of the time.
+  auto& ranking = scene.root.AddChild("Leaderboard").Add<FruitRankingHandler>();
+  for (int place = 0; place < kRivalRows; ++place) {
+    ranking.rivalRows[place] =
+        AddRow(board, place, "p" + std::to_string(place + 1), Palette::kGold, kWhite);
+  }
+  ranking.p10Img = AddStragglers(board);
+  ranking.playerRow = AddPlayerRow(board);
+  ranking.playerDetails = ReadAsset(kNamePoolAsset);
+  ranking.countrySprites = LoadFlags();
+  scene.game.leaderboard = ranking;
+}
+
+}  // namespace wrigglet
