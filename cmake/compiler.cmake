@@ -5,6 +5,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 option(WRIGGLET_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(WRIGGLET_FUZZ "Also build the fuzzers of tools/fuzz; needs clang" OFF)
 option(WRIGGLET_STRICT "Treat compiler warnings as errors" OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
@@ -23,6 +24,13 @@ if(WRIGGLET_SANITIZE)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
+endif()
+
+if(WRIGGLET_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  # Following every comparison would slow a played game down more than it helps.
+  add_compile_options(-fno-sanitize-coverage=trace-cmp)
+  add_link_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

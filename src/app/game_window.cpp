@@ -1,12 +1,15 @@
 #include "app/game_window.h"
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <thread>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/audio/audio.h"
+#include "engine/base/assets.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/links.h"
 
@@ -21,12 +24,21 @@ constexpr auto kShortestFrame = 16ms;
 // A signal does not wake a waiting window on every platform.
 constexpr int kPausedPollMs = 250;
 
+void SetIcon(SDL_Window* window) {
+  const std::string file = AssetPath("icons/wrigglet.svg");
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(file.c_str()),
+                                                                      SDL_FreeSurface);
+  if (!icon) throw AssetError(file, 0, "cannot be read");
+  SDL_SetWindowIcon(window, icon.get());
+}
+
 }  // namespace
 
 GameWindow::GameWindow(const Options& options)
     : graphics_({.title = "Wrigglet", .size = options.size}),
       launch_(options, std::random_device()(), SystemLocalTime),
       pointers_(graphics_) {
+  SetIcon(graphics_.Window());
   World& world = World::Current();
   world.screen = FitPlayArea(graphics_.SizeInPixels()).size;
   world.Service<Audio>().Attach(OpenAudioDevice());
