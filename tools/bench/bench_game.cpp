@@ -44,7 +44,7 @@ void BenchGame::AwaitColony() {
 
 void BenchGame::SendWave(int size) {
   GameData::Instance().bonusMaggotNo = size;
-  Game().spawner->GenerateBonusWave();
+  Game().spawner->GeneralSpecialMaggot();
   Pass(kBetweenBonusMaggots * (size + 1));
 }
 
