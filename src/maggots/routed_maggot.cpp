@@ -176,7 +176,10 @@ void RoutedMaggot::GenerateMaggot(MaggotType type, bool isFromToilet) {
 
 Routine RoutedMaggot::SetOut(MaggotType type, bool isFromToilet) {
   while (SitsOutFever()) co_await NextFrame();
-  if (isFromToilet) co_await WalkBackFromToilet();
+  if (isFromToilet) {
+    co_await WalkBackFromToilet();
+    type = maggotType;  // A fever may have begun on the way.
+  }
   GetNode().SetLocalScale(initialScale);
   Meal().SettleProps(GameData::Instance().curDecayInx);
 

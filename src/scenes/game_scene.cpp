@@ -8,6 +8,7 @@
 #include "scenes/cards/card_game.h"
 #include "scenes/creatures/maggot_templates.h"
 #include "scenes/hud/leaderboard.h"
+#include "scenes/events/level_events.h"
 #include "scenes/hud/upgrade_buttons.h"
 #include "scenes/kit/kit.h"
 #include "scenes/level_objects.h"
@@ -74,6 +75,7 @@ void BuildGameScene(Node& root) {
   BuildUpgradeButtons(scene.slots, scene.ui);
   BuildMaps(scene);
   BuildLeaderboard(scene);
+  BuildLevelEvents(scene);
   BuildCardGame(scene);
 
   BuildMidLevelPanel(scene);

@@ -63,7 +63,6 @@ void FillPlaceholders(const SceneContext& scene) {
   UIData& ui = scene.ui;
   const Filler fill{scene.root.AddChild("Placeholders")};
   fill(ui.playerCurrencyFlyText, ui.flyNoText);
-  fill(ui.toiletObjs);
 }
 
 }  // namespace wrigglet

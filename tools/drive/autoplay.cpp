@@ -26,12 +26,13 @@ constexpr std::string_view kAnswers[] = {
     "videoBtn",          "Collect10Xlc",  "flcClaimBtn", "Collect10XSlc",
     "LevelInterClaim",   "PluEarnedCash", "Claim",       "NoThanksBtn",
     "CloseSettings",     "DeclineRVFly",  "BackToGame",  "OnClosedBtnClicked",
-    "OnButtonHomeClick", "giveUpButton",  "OnBackClick"};
+    "OnButtonHomeClick", "giveUpButton",  "OnBackClick", "rvClaim", "RVIdleSpecialMaggot"};
 
 constexpr std::string_view kEventButtons[] = {"squidBtn", "honeyCombBtn"};
 
-constexpr std::string_view kOffers[] = {"pluGift", "rvNormal", "bonusMaggot", "doubleSpeed",
-                                        "doubleProfit"};
+constexpr std::string_view kOffers[] = {"crowObj",      "chickenObj",  "danceBubble", "rvBtn",
+                                        "UnlockToilet", "pluGift",     "rvNormal",    "bonusMaggot",
+                                        "doubleSpeed",  "doubleProfit"};
 
 constexpr std::string_view kUpgrades[] = {"itemNoBtn",         "hungerBtn",
                                           "speedBtn",          "prestigeItemNoBtn",

@@ -28,18 +28,17 @@ void GenerateObject(const Ref<LevelObject>& kind) {
   object.ShowParts(data.curDecayInx);
 }
 
-Ref<Maggot> StartMaggot(MaggotType type) {
-  const Ref<Maggot> maggot =
-      Instantiate(CurrentObject()->TemplateFor(type), Ui().itemGenerationParent);
-  Show(maggot);
-  maggot->GenerateMaggot(type, false);
-  return maggot;
+std::vector<MaggotType> Specials(SpecialKind::Count SpecialKind::*count) {
+  std::vector<MaggotType> maggots;
+  for (const SpecialKind& kind : kSpecialMaggots) {
+    maggots.insert(maggots.end(), (VariableManager::Instance().*(kind.*count)).Get(), kind.type);
+  }
+  return maggots;
 }
 
-void StartSpecials(SpecialKind::Count SpecialKind::*count) {
-  for (const SpecialKind& kind : kSpecialMaggots) {
-    const int wanted = VariableManager::Instance().*(kind.*count);
-    for (int i = 0; i < wanted && IsLevelRunning(); ++i) StartMaggot(kind.type);
+void StartAll(const std::vector<MaggotType>& maggots) {
+  for (const MaggotType type : maggots) {
+    if (IsLevelRunning()) Spawner::StartMaggot(type);
   }
 }
 
@@ -88,9 +87,17 @@ void Spawner::GenerateFruitDecayedObj() {
       GameData::Instance().fruitDecayObjHandler.at(VariableManager::Instance().CurFruitsPlayed));
 }
 
+Ref<Maggot> Spawner::StartMaggot(MaggotType type) {
+  const Ref<Maggot> maggot =
+      Instantiate(CurrentObject()->TemplateFor(type), Ui().itemGenerationParent);
+  Show(maggot);
+  maggot->GenerateMaggot(type, false);
+  return maggot;
+}
+
 void Spawner::GenerateSpecialMaggots() {
-  StartSpecials(&SpecialKind::owned);
-  StartSpecials(&SpecialKind::extra);
+  StartAll(Specials(&SpecialKind::owned));
+  StartAll(Specials(&SpecialKind::extra));
 }
 
 Routine Spawner::GenerateColony() {
@@ -103,8 +110,10 @@ Routine Spawner::GenerateColony() {
 }
 
 Routine Spawner::GenerateMaggotCo() {
+  // Listed first, since a replacement that is claimed meanwhile arrives by itself.
+  const std::vector<MaggotType> replacements = Specials(&SpecialKind::replaced);
   co_await GenerateColony();
-  StartSpecials(&SpecialKind::replaced);
+  StartAll(replacements);
 }
 
 Routine Spawner::GenerateFruitMaggot_FlyCo() {

@@ -2,9 +2,12 @@
 // started them: `GameController::ClearLevel` ends them all.
 #pragma once
 
+#include "core/kinds.h"
 #include "engine/world/component.h"
 
 namespace wrigglet {
+
+class Maggot;
 
 class Spawner : public Component {
  public:
@@ -12,6 +15,8 @@ class Spawner : public Component {
   static void GenerateDecayedObj();
   static void GenerateFruitDecayedObj();
 
+  /// Makes one maggot and sends it on its first trip.
+  static Ref<Maggot> StartMaggot(MaggotType type);
   /// The colony of an animal or event level, one maggot at a time, and then its replacements.
   void GenerateMaggotItem() { StartRoutine(GenerateMaggotCo()); }
   /// The colony of a food level, and then all its special maggots.

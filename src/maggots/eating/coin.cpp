@@ -29,7 +29,6 @@ void RaiseEarning(bool onFood) {
 }
 
 void Credit(bool onFood) {
-  PlayHaptic(HapticType::MediumImpact);
   VariableManager::Instance().PlayerCurrency += EarningPerPart(onFood).Get();
 }
 
@@ -41,16 +40,21 @@ void AddCoin(Vec3 eater) {
   RaiseEarning(onFood);
   const IdleCurrency gain =
       EarningPerPart(onFood).Get() * VariableManager::Instance().CurrentCashMultiplier();
+  SendCoin(Canvas::FromWorld(*Ui().viewCam1, eater), gain, [onFood] { Credit(onFood); });
+}
 
+void SendCoin(Vec3 from, IdleCurrency label, std::function<void()> onArrival) {
   const UIData& ui = Ui();
   const Ref<Node> coin = Instantiate(ui.coinAdd, ui.animParent);
-  coin->SetPosition(Canvas::FromWorld(*ui.viewCam1, eater));
-  coin->Child(0).Get<Text>()->SetText("+" + gain.ToShortString());
+  coin->SetPosition(from);
+  coin->Child(0).Get<Text>()->SetText("+" + label.ToShortString());
   coin->Show();
-  MoveTo(coin, ui.coinTarget->Position(), kFlightTime).OnComplete(coin, [coin, onFood] {
-    coin->Destroy();
-    Credit(onFood);
-  });
+  MoveTo(coin, ui.coinTarget->Position(), kFlightTime)
+      .OnComplete(coin, [coin, onArrival = std::move(onArrival)] {
+        coin->Destroy();
+        PlayHaptic(HapticType::MediumImpact);
+        if (onArrival) onArrival();
+      });
 }
 
 }  // namespace wrigglet

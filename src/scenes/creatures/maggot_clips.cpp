@@ -9,6 +9,7 @@
 
 #include "core/constant.h"
 #include "engine/world/world.h"
+#include "scenes/creatures/rhythm.h"
 
 namespace wrigglet {
 namespace {
@@ -19,11 +20,6 @@ constexpr float kSeat = -0.062F;
 constexpr float kNeck = -0.002F;
 constexpr float kSpineHeight = 0.014F;
 
-float Wave(float turns) { return std::sin(2 * kPi * turns); }
-/// From 0 up to 1 and back, once a turn.
-float Swell(float turns) { return 0.5F - 0.5F * std::cos(2 * kPi * turns); }
-/// Like a bouncing ball: on the ground at each whole turn.
-float Bounce(float turns) { return std::abs(std::sin(kPi * turns)); }
 /// 0 at the neck and in front of it, 1 at the tip of the tail.
 float Rearward(Vec3 point) {
   return std::clamp((kNeck - point.z) / (kNeck - kTailTip), 0.0F, 1.0F);

@@ -136,20 +136,7 @@ void BuildGrowFly(UIData& ui) {
 Node& AddBubble(Node& group, std::string name, std::function<void()> burst) {
   Node& bubble = AddHidden(group, std::move(name), {.size = Vec2(kBubbleSize)});
   MakeButton(bubble, std::move(burst));
-  auto& drift = bubble.Add<Bob>();
-  drift.reach = {0, 16};
-  drift.tilt = 5;
-  drift.period = 2.2F;
-
-  constexpr BoxShape kSkin{.radius = BoxShape::kRound,
-                           .outline = 6,
-                           .outlineColor = Faded(kWhite, 0.95F),
-                           .shade = Rgb(0xffc8f0)};
-  AddBox(bubble, "", kWholeParent, Rgb(0xb8ecff, 0.6F), kSkin);
-  AddIcon(bubble, "coins", {0, 2}, 122).GetNode().Add<Pulse>();
-  AddBox(bubble, "", {{-48, 54}, {46, 20}}, Faded(kWhite, 0.9F), {.radius = BoxShape::kRound})
-      .GetNode()
-      .SetLocalEuler({0, 0, 42});
+  AddIcon(DressAsBubble(bubble), "coins", {0, 2}, 122).GetNode().Add<Pulse>();
   AddBadge(bubble, "", {{0, 8}, {130, 50}, Anchor::kBottom}, "FREE", Palette::kGreen);
   return bubble;
 }

@@ -214,6 +214,23 @@ Node& AddVipMark(Node& parent, std::string name) {
   return crown;
 }
 
+Node& DressAsBubble(Node& node) {
+  auto& drift = node.Add<Bob>();
+  drift.reach = {0, 16};
+  drift.tilt = 5;
+  drift.period = 2.2F;
+
+  constexpr BoxShape kSkin{.radius = BoxShape::kRound,
+                           .outline = 6,
+                           .outlineColor = Faded(kWhite, 0.95F),
+                           .shade = Rgb(0xffc8f0)};
+  Node& inside = AddBox(node, "", kWholeParent, Rgb(0xb8ecff, 0.6F), kSkin).GetNode();
+  AddBox(node, "", {.size{46, 20}, .anchor{-0.25F, 0.28F}}, Faded(kWhite, 0.9F), kPill)
+      .GetNode()
+      .SetLocalEuler({0, 0, 42});
+  return inside;
+}
+
 Node& AddHand(Node& parent, std::string name, Vec2 at, Vec2 anchor, float angle) {
   constexpr float kPeriod = 0.8F;
   Node& pointer = AddRect(parent, std::move(name), {.at = at, .anchor = anchor});

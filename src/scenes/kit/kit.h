@@ -96,6 +96,9 @@ Text& AddBadge(Node& parent, std::string name, const Place& place, std::string t
 /// The crown that marks a reward, on its parent's top right corner.
 Node& AddVipMark(Node& parent, std::string name);
 
+/// Makes a drifting soap bubble of a square node. Returns the child to put its contents under.
+Node& DressAsBubble(Node& node);
+
 /// A hand that keeps tapping at `at`, reaching up from below when `angle` is 0. It stops no taps.
 Node& AddHand(Node& parent, std::string name, Vec2 at, Vec2 anchor = Anchor::kCenter,
               float angle = 25);
