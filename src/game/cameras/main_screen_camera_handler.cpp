@@ -13,6 +13,8 @@ namespace {
 
 /// A pointer that moves no more pixels than this in a frame is only resting on the map.
 constexpr float kTremor = 10;
+/// Frames that are shorter than this allow for less.
+constexpr float kUsualFrame = 1.0F / 60;
 constexpr float kWheelNotch = 1.5F;
 
 }  // namespace
@@ -32,8 +34,8 @@ void MainScreenCameraHandler::Update() {
 
   const float y = input.Position().y;
   const float moved = y - prevPos.value_or(y);
-  if (std::abs(moved) > kTremor)
-    ScrollBy(moved * DeltaTime() * scrollSpeed / World::Current().screen.y);
+  if (std::abs(moved) > kTremor * std::min(DeltaTime() / kUsualFrame, 1.0F))
+    ScrollBy(moved * scrollSpeed / World::Current().screen.y);
   prevPos = y;
 }
 

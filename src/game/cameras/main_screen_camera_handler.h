@@ -10,8 +10,8 @@ namespace wrigglet {
 
 class MainScreenCameraHandler : public Component {
  public:
-  /// World units for a drag over the screen's height, divided by the frame's seconds. When it is
-  /// negative the map follows the finger.
+  /// World units for a drag over the screen's height. When it is negative the map follows the
+  /// finger.
   float scrollSpeed = 0;
   Ref<Node> camParent;
   /// The bounds of the rig's z.

@@ -41,13 +41,14 @@ constexpr ParticleEffect kDust{.count = 26,
 
 ParticleSystem& AddMarker(Node& parent) {
   const auto hop = [](Node& arrow, float phase) {
-    arrow.SetLocalPosition({0, 1.5F + 0.6F * std::sin(kPi * phase), 0.45F});
+    arrow.SetLocalPosition({0, 1.05F + 0.45F * std::sin(kPi * phase), 0.2F});
   };
   Node& marker = parent.AddChild("marker");
   marker.SetLayer(kFrontLayer);
   marker.Hide();
   Node& arrow = marker.AddChild("arrow");
   arrow.SetLocalEuler({kMapPitch - 20, 0, 0});
+  arrow.SetLocalScale(0.85F);
   arrow.Add<MeshRenderer>(WholeMesh("scenery/marker"));
   arrow.Add<Animator>(Animator::Clips{{.name = "Hop", .length = 0.7s, .loops = true, .pose = hop}});
   return marker.Add<ParticleSystem>(kGlitter);

@@ -1,5 +1,6 @@
 // The foods, served on a picnic table. All of them fit on the screen at once.
 #include <algorithm>
+#include <array>
 
 #include "core/data_save_load_controller.h"
 #include "engine/draw/mesh_renderer.h"

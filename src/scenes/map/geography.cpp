@@ -34,8 +34,8 @@ Vec2 PointOnTrail(float along) {
   const float share = along - static_cast<float>(passed);
   const Vec2 from = PlaceOnMap(passed);
   const Vec2 to = PlaceOnMap(passed + 1);
-  // It lingers across the map and hurries up it, which makes an S between two clearings.
-  const Vec2 shares{(1 - std::cos(kPi * share)) / 2, share + 0.24F * std::sin(2 * kPi * share)};
+  // An S from one clearing to the next.
+  const Vec2 shares{(1 - std::cos(kPi * share)) / 2, share + 0.09F * std::sin(2 * kPi * share)};
   return glm::mix(from, to, shares);
 }
 

@@ -1,5 +1,6 @@
 // What stands on the animal map besides the animals, and the clouds that cover it.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -32,7 +33,7 @@ std::vector<Region> Regions() {
        kMeadowEnd - 0.8F,
        {{kTree, 20, {kLeaf, kLime, kLeaf, kBlossom}},
         {kBush, 10, {kLeaf}},
-        {kFlower, 22, {kPink, kYellow, kWhite, kViolet}},
+        {kFlower, 15, {kPink, kYellow, kWhite, kViolet}},
         {kToadstool, 4, {kRed}},
         {kStone, 7, {kGrey}}}},
       {kMeadowEnd + 0.6F,
@@ -49,7 +50,7 @@ std::vector<Region> Regions() {
         {kStump, 3},
         {kPumpkin, 6},
         {kFern, 8, {kLime, kMint}},
-        {kToadstool, 14, {kRed, kOrange, kViolet}}}},
+        {kToadstool, 11, {kRed, kOrange, kViolet}}}},
   };
 }
 
@@ -67,7 +68,7 @@ std::vector<Landmark> Landmarks() {
       {kBoat, {2.6F, 15.6F}, kRed, 1, 12},
       {kPalm, {-3.85F, 16.6F}},
       {kPalm, {3.85F, 18.7F}, kWhite, 1, 180},
-      {kLifebuoy, {-3.1F, 18.1F}, kRed, 0.8F},
+      {kLifebuoy, {2.2F, 20.05F}, kRed, 0.7F},
       {kPalm, {-3.9F, 20.9F}, kWhite, 0.9F},
       {kPalm, {3.8F, 22.9F}, kWhite, 0.9F, 180},
       {kBoat, {2.4F, 24.6F}, kYellow, 1, -15},
@@ -110,8 +111,8 @@ class Planter {
       return glm::distance(at, Vec2(other)) < 0.9F * (radius + other.z);
     };
     return std::ranges::none_of(taken_, isInTheWay) && !TouchesIsland(at, radius) &&
-           IsOpenGround(at, radius * 0.6F) &&
-           IsOpenGround(at + Vec2(0, radius * kHiddenBehind), radius * 0.6F);
+           IsOpenGround(at, radius * 0.9F) &&
+           IsOpenGround(at + Vec2(0, radius * kHiddenBehind), radius * 0.85F);
   }
 
   Node& parent_;
@@ -135,8 +136,10 @@ void AddLandscape(Node& parent) {
 
 Node& AddCloudCover(Node& parent, int environment) {
   constexpr std::array kBorders{kMapNearEdge, kMeadowEnd + 1.1F, kForestStart + 0.9F, kMapFarEdge};
-  constexpr Vec2 kSpacing{3.3F, 2};
+  constexpr Vec2 kSpacing{3.5F, 2.3F};
   constexpr float kHeight = 3;
+  // Brighter than white, so that their shaded sides are blue and not grey.
+  constexpr Color kSunlit{0.99F, 1.04F, 1.12F, 1};
   // So high up, a cloud is seen over ground that lies this much further on.
   const float parallax = kHeight / std::tan(glm::radians(kMapPitch));
 
@@ -151,9 +154,11 @@ Node& AddCloudCover(Node& parent, int environment) {
       const Vec2 cell(static_cast<float>(column) + static_cast<float>(row % 2) / 2, row);
       const Vec2 at = cell * kSpacing + Vec2{random.Float(-0.4F, 0.4F), random.Float(-0.3F, 0.3F)};
       Node& cloud = cover.AddChild("cloud", {at.x, kHeight, from + at.y - parallax});
-      cloud.SetLocalScale(random.Float(3.6F, 4.4F));
+      cloud.SetLocalScale(random.Float(4, 4.7F));
       cloud.SetLocalEuler({0, random.Float(-20, 20) + (random.Bool() ? 180.F : 0.F), 0});
-      cloud.Add<MeshRenderer>(WholeMesh("scenery/cloud")).gloss = 0;
+      auto& fluff = cloud.Add<MeshRenderer>(WholeMesh("scenery/cloud"));
+      fluff.gloss = 0;
+      fluff.tint = kSunlit;
     }
   }
   return cover;

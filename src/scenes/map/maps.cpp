@@ -16,9 +16,8 @@ namespace {
 /// Far enough back to see an animal all the way down as it drops in.
 constexpr float kCameraDistance = 35;
 /// The z in the middle of the screen at the start of the trail, and at its end.
-constexpr float kFirstView = 5.7F;
+constexpr float kFirstView = 5.55F;
 constexpr float kLastView = 36;
-constexpr float kUsualFrameRate = 60;
 
 constexpr Place kBackPlace{{215, 115}, {350, 150}, Anchor::kBottomLeft};
 constexpr Place kOtherMapPlace{{-245, 115}, {410, 150}, Anchor::kBottomRight};
@@ -37,12 +36,12 @@ Node& AddCameraRig(UIData& ui) {
   return rig;
 }
 
-/// Under a control of the animal map it works only while that is on show, and so not in the zoom.
+/// It works while `control` is shown: on the animal map, and not during the zoom into a level.
 MainScreenCameraHandler& AddScrolling(Node& control, Node& rig) {
   const float groundInView = 2 * kWholeMapSize / std::sin(glm::radians(kMapPitch));
   auto& scrolling = control.Add<MainScreenCameraHandler>();
   scrolling.camParent = rig;
-  scrolling.scrollSpeed = -groundInView * kUsualFrameRate;
+  scrolling.scrollSpeed = -groundInView;
   scrolling.panDownX = kFirstView;
   scrolling.panUpX = kLastView;
   return scrolling;
@@ -73,7 +72,7 @@ Node& AddMoreNotice(Node& canvas) {
       AddSlab(canvas, "moreScreen", {{0, -175}, {860, 210}, Anchor::kTop}, Palette::kPaper, 56)
           .GetNode();
   AddIcon(face, "trophy", {100, -8}, 130, Anchor::kLeft);
-  AddParagraph(face, "moreText", {{60, -22}, {640, 110}}, "More levels are on their way!", 44);
+  AddParagraph(face, "moreText", {{60, -22}, {640, 110}}, "More levels will come!", 48);
   Node& notice = *face.Parent();
   AddRibbon(notice, {{0, 0}, {520, 120}, Anchor::kTop}, "All eaten!");
   notice.Add<PopIn>();
@@ -91,6 +90,7 @@ void BuildMaps(const SceneContext& scene) {
   ui.mainScreenCommonBG = AddRect(canvas, "mainScreenCommonBG");
   BuildAnimalMap(scene, *ui.mainScreenCommonBG);
   BuildFoodMap(scene, *ui.mainScreenCommonBG);
+  AddPreloading(scene);
   AddButtons(scene, canvas);
   ui.moreScreen = AddMoreNotice(canvas);
   scene.game.mainScreenCamHandler = AddScrolling(*ui.fruitMainBtn, rig);

@@ -37,8 +37,9 @@ class TerrainPainter {
     PaintBand(kForestStart, kMapFarEdge, kMoss, -0.16F);
     PaintDapples(kMoss, kForestStart + 1.5F, kMapFarEdge);
     PaintLitter();
-    PaintTrail(-3, 5.38F, kEarth[0]);
-    PaintTrail(10.72F, kMapPlaces + 2, kEarth[2]);
+    // The trail gives way to planks where it meets the sand, between two clearings.
+    PaintTrail(-3, 5.45F, kEarth[0]);
+    PaintTrail(10.68F, kMapPlaces + 2, kEarth[2]);
     PaintBoardwalk(5.42F, 10.72F);
     for (int place = 0; place < kMapPlaces; ++place) PaintClearing(place);
     return std::move(art_).Finish();
@@ -148,7 +149,7 @@ class TerrainPainter {
 
   void PaintBoardwalk(float from, float to) {
     const Contour plank{{-0.11F, -0.36F}, {0.11F, -0.36F}, {0.11F, 0.36F}, {-0.11F, 0.36F}};
-    PaintRibbon(from, to, 0.25F, Deepened(kPlank, 0.6F));
+    PaintRibbon(from + 0.06F, to - 0.08F, 0.25F, Deepened(kPlank, 0.6F));
     Pace(from, to, 0.28F, [&](Vec2 at, float degrees) {
       const float askew = degrees + random_.Float(-4, 4);
       PaintSheet(Placed(plank, at - Vec2(0, 0.06F), 1, askew), Deepened(kPlank, 0.45F));
@@ -168,12 +169,12 @@ class TerrainPainter {
     }
   }
 
-  /// It lies a little sunken, so the far bank shades it.
+  /// Except on an island it lies a little sunken, inside a shaded bank.
   void PaintClearing(int place) {
     const Color earth = kEarth.at(EnvironmentOf(place));
     const Contour outline = Blob(kClearingRadii, 0.025F);
     const Vec2 at = PlaceOnMap(place);
-    PaintSheet(Placed(outline, at), Deepened(earth, 0.3F));
+    if (EnvironmentOf(place) != 1) PaintSheet(Placed(outline, at), Deepened(earth, 0.3F));
     art_.NextSheet();
     art_.Fill(Placed(outline, at - Vec2(0, 0.025F), 0.95F), Deepened(earth, -0.2F), earth);
   }

@@ -16,12 +16,14 @@
 namespace wrigglet {
 namespace {
 
+/// In front of the tile, clear of a clearing or a plate.
+constexpr Vec3 kSignSpot{0.1F, 0, -1.2F};
+
 // In the model's own units.
-constexpr float kSignDistance = 0.47F;
 constexpr Vec3 kTapCentre{0, 0, -0.05F};
 constexpr float kTapRadius = 0.6F;
 
-constexpr Vec2 kSignSize{270, 70};
+constexpr Vec2 kSignSize{262, 70};
 constexpr Place kSealPlace{{6, 2}, {86, 86}, Anchor::kLeft};
 
 /// Keeps a piece of the interface over a spot of the map, and hides it when the spot is hidden.
@@ -53,7 +55,7 @@ std::string Spelled(std::string_view kind) {
 Node& AddFigure(Node& body, Deferred<Mesh> (*meshOf)(std::string_view), const std::string& model,
                 Shadow shadow) {
   Node& figure = body.AddChild();
-  const Deferred<Mesh> mesh([=] { return ModelExists(model) ? meshOf(model).Get() : Mesh{}; });
+  const Deferred<Mesh> mesh([=] { return meshOf(model).Get(); });
   figure.Add<MeshRenderer>(mesh, shadow);
   return figure;
 }
@@ -101,7 +103,7 @@ TileSigns DressTile(MapTile& tile, const std::string& model, float size, Node& s
 
   Node& holder = signs.AddChild();
   Node& sign = AddRect(holder, "", {.size = kSignSize});
-  holder.Add<Pin>(body.AddChild("", {0.04F, 0, -kSignDistance}), sign);
+  holder.Add<Pin>(node.AddChild("signSpot", kSignSpot), sign);
 
   tile.levelStartObjects = {AddFigure(body, SmallMesh, model, kOutlineShadow),
                             AddBoard(sign, node.name, Palette::kPaper)};
