@@ -45,7 +45,11 @@ void BaseMaggotHandler::OnEnable() {
   Game().SpeedDataUpdate.Subscribe(this, [this] { UpdateMaggotSpeed(); });
 }
 
-void BaseMaggotHandler::OnDisable() { Game().SpeedDataUpdate.Unsubscribe(this); }
+void BaseMaggotHandler::OnDisable() {
+  Game().SpeedDataUpdate.Unsubscribe(this);
+  // Or, in the frame in which its level is left, it could set out for a part of the next one.
+  queueCheck_.Cancel();
+}
 
 // ---- Kind, speed and look -----------------------------------------------------------------------
 

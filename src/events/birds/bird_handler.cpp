@@ -134,10 +134,11 @@ Routine BirdHandler::Hunt(Ref<BirdClicker> bird) {
     co_await kCatchTime;
     bird->ShowCatch(caught);
   }
-  co_await Return(bird);
+  // It sets off slowly, so that the player sees what it has caught.
+  co_await Return(bird, Ease::InCubic);
 }
 
-Routine BirdHandler::Return(Ref<BirdClicker> bird) {
+Routine BirdHandler::Return(Ref<BirdClicker> bird, Ease pace) {
   bird->SetCanClick(false);
   bird->birdAnim->speed = kind_.leaveAnimSpeed;
   bird->birdAnim->Play(kind_.leaveAnim);
@@ -145,8 +146,7 @@ Routine BirdHandler::Return(Ref<BirdClicker> bird) {
   Reset();
 
   const Vec3 exit = Starts(bird->isRight != kind_.flies).at(bird->posInx);
-  // It sets off slowly, so that the player sees what it has caught.
-  co_await bird->Travel(exit, outSpeed, Ease::InOutSine);
+  co_await bird->Travel(exit, outSpeed, pace);
   co_await kLinger;
   bird->GetNode().Destroy();
 }
@@ -154,7 +154,7 @@ Routine BirdHandler::Return(Ref<BirdClicker> bird) {
 void BirdHandler::Shoo(BirdClicker& bird) {
   OnShooed();
   bird.StopAllRoutines();
-  bird.StartRoutine(Return(bird));
+  bird.StartRoutine(Return(bird, Ease::OutQuad));
   bird.feathers->Play();
   PayForShooing(bird.GetNode(), kind_.reward);
 }

@@ -46,7 +46,7 @@ class BirdHandler : public Component, public VisitingBird {
   BirdClicker& Enter(bool isRight);
   // These run on the bird, and so end when the level is left.
   Routine Hunt(Ref<BirdClicker> bird);
-  Routine Return(Ref<BirdClicker> bird);
+  Routine Return(Ref<BirdClicker> bird, Ease pace);
 
  private:
   void Update() override;

@@ -167,7 +167,7 @@ Rig AddRig(Node& parent, std::string_view modelName) {
 /// It dangles from one side of the beak, by its tail.
 Ref<CreatureRenderer> AddPrey(Node& beak, float side) {
   Node& grip = beak.AddChild();
-  grip.SetLocalEuler({28, side * 62, 0});
+  grip.SetLocalEuler({38, side * 55, 0});
   Node& maggot = AddWriggler(grip, kWhite).GetNode();
   maggot.SetLocalPosition({0, -0.012F, 0.072F});
   maggot.Hide();

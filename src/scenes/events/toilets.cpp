@@ -17,7 +17,7 @@ constexpr std::string_view kModel = "scenery/toilet";
 constexpr float kSize = 1.2F;
 /// A visitor sits facing right.
 constexpr Vec3 kFacingRight{0, 90, 0};
-constexpr Color kLockedTint = Rgb(0xb0aab8);
+constexpr Color kLockedTint = Rgb(0xc9c3cf);
 
 constexpr float kRowZ = 0.8F;
 struct Stall {
