@@ -7,6 +7,8 @@
 #include "game/level/event_levels.h"
 #include "scenes/cards/card_game.h"
 #include "scenes/creatures/maggot_templates.h"
+#include "scenes/flies/fly_screen.h"
+#include "scenes/flies/fly_templates.h"
 #include "scenes/hud/leaderboard.h"
 #include "scenes/events/level_events.h"
 #include "scenes/hud/upgrade_buttons.h"
@@ -15,7 +17,6 @@
 #include "scenes/level_stage.h"
 #include "scenes/map/maps.h"
 #include "scenes/panels/panels.h"
-#include "scenes/placeholders.h"
 #include "scenes/scene_context.h"
 
 namespace wrigglet {
@@ -76,6 +77,8 @@ void BuildGameScene(Node& root) {
   BuildMaps(scene);
   BuildLeaderboard(scene);
   BuildLevelEvents(scene);
+  BuildFlies(scene);
+  BuildFlyScreen(scene);
   BuildCardGame(scene);
 
   BuildMidLevelPanel(scene);
@@ -85,7 +88,6 @@ void BuildGameScene(Node& root) {
   BuildFoodCompletionPanel(scene);
   BuildOfflinePanel(scene);
 
-  FillPlaceholders(scene);
 }
 
 }  // namespace wrigglet

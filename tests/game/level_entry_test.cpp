@@ -156,7 +156,7 @@ TEST(Spawner, NumbersFliesFromTheNewestAndForgetsOnlyTheDead) {
   std::vector<std::pair<int, int>> started;
   TestGame game({.save = Idle({{"TotalFlyNo", 6},
                                {"currentFlyNo", 4},
-                               {"UnlockedFlyTexture", "3,5,1,0"},
+                               {"UnlockedFlyTexture", "2,4,1,0,5,3"},
                                {"Timer1", 0},
                                {"Timer2", 20},
                                {"Timer3", 30}})});

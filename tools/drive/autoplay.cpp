@@ -25,7 +25,7 @@ constexpr std::chrono::minutes kLongestStandstill{20};
 constexpr std::string_view kAnswers[] = {
     "videoBtn",          "Collect10Xlc",  "flcClaimBtn", "Collect10XSlc",
     "LevelInterClaim",   "PluEarnedCash", "Claim",       "NoThanksBtn",
-    "CloseSettings",     "DeclineRVFly",  "BackToGame",  "OnClosedBtnClicked",
+    "CloseSettings",     "DeclineRVFly",  "ClaimFly", "gameBtn",  "OnClosedBtnClicked",
     "OnButtonHomeClick", "giveUpButton",  "OnBackClick", "rvClaim", "RVIdleSpecialMaggot"};
 
 constexpr std::string_view kEventButtons[] = {"squidBtn", "honeyCombBtn"};

@@ -66,9 +66,10 @@ void ForgetDeadFlies() {
     store.DeleteKey(Fly::LifeKey(dead));
 }
 
-int LookOfFly(int place) {
+/// Looks are listed in the order in which the eggs were laid, as flies are numbered.
+int LookOfFly(int number) {
   const std::vector<int>& looks = VariableManager::Instance().UnlockedFlyTexture;
-  return looks.empty() ? 0 : looks[place % looks.size()];
+  return looks.empty() || number < 0 ? 0 : looks[number % looks.size()];
 }
 
 }  // namespace
@@ -132,7 +133,7 @@ Routine Spawner::GenerateFlyCo() {
     co_await AwaitTurn();
     if (!IsLevelRunning()) break;
     Instantiate(Ui().flyHandlerPrefab, Ui().itemGenerationParent)
-        ->GenerateFly(LookOfFly(place), newest - place);
+        ->GenerateFly(LookOfFly(newest - place), newest - place);
   }
 }
 

@@ -93,8 +93,6 @@ void BuildFlyCoolDown(Node& canvas, UIData& ui) {
   Node& well = AddWell(panel.card, {{0, 260}, {680, 380}}).GetNode();
   ui.circles.emplace_back(AddRays(well, {0, 10}, 380));
   AddIcon(well, "egg", {0, 10}, 240).GetNode().Add<Bob>().tilt = 6;
-  ui.flyPopUpNoText =
-      AddCounter(well, "flyPopUpNoText", {{0, 0}, {220, 72}, Anchor::kBottom}, "fly");
   AddParagraph(panel.card, "", {{0, -70}, {720, 150}},
                "The next egg is not ready yet.\nHatch one now anyway?");
 

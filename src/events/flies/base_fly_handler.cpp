@@ -1,0 +1,209 @@
+#include "events/flies/base_fly_handler.h"
+
+#include <algorithm>
+
+#include "core/constant.h"
+#include "core/game_data.h"
+#include "core/variable_manager.h"
+#include "engine/base/log.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/world/guard.h"
+#include "game/feedback/audio_controller.h"
+#include "game/game_controller.h"
+#include "game/ui_data.h"
+#include "maggots/decay/base_decay_obj_handler.h"
+#include "maggots/eating/coin.h"
+#include "maggots/eating/parts.h"
+#include "maggots/eating/progress.h"
+#include "maggots/routes/path_controller.h"
+
+namespace wrigglet {
+namespace {
+
+constexpr std::string_view kEntryPaths = "flyEntryPaths";
+constexpr std::string_view kExitPaths = "flyExitPaths";
+
+/// A fly is this many times as fast and as hungry as a maggot.
+constexpr int kTimesAMaggot = 2;
+constexpr float kBoostFactor = 2;
+constexpr float kTapFactor = 1.1F;
+constexpr float kTopBoostedSpeed = 50;
+/// Of a straight flight, on the walker's clock.
+constexpr float kApproachTime = 30;
+constexpr Seconds kRestBetweenTrips = 1s;
+constexpr Seconds kLifeTick = 1s;
+constexpr float kLifeBarHeight = 0.17F;
+
+BaseDecayObjHandler& Meal() { return *GameData::Instance().curBaseDecay.As<BaseDecayObjHandler>(); }
+
+int FullLife() { return VariableManager::Instance().GrowFlyActiveTimer; }
+
+int PartsPerTrip() {
+  return kTimesAMaggot * ((Meal().IsFood() ? FoodHungerTaps() : AnimalHungerTaps()) + 1);
+}
+
+void ShowProgress() {
+  const GameData& data = GameData::Instance();
+  const int percent = EatenPercent();
+  if (!Meal().IsFood() && data.canShowAd && !data.isPopUp && percent >= 1) {
+    Game().ShowLevelInterPopUp();
+  }
+  ReportHalves();
+  LogInfo("{}", percent);
+  Ui().ShowProgress();
+}
+
+}  // namespace
+
+void BaseFlyHandler::Awake() {
+  walker->rate = [this] { return Rate(); };
+  flyCanvas = Instantiate(Ui().flyCanvas, Ui().flyCanvasParent);
+  flyFill = flyCanvas->Child(0).Child(0).Get<Image>();
+}
+
+void BaseFlyHandler::OnEnable() {
+  Game().SpeedDataUpdate.Subscribe(this, [this] { UpdateMaggotSpeed(); });
+  lifeTicks_ = Every(kLifeTick, kLifeTick, [this] { OperatePerSeconds(); });
+}
+
+void BaseFlyHandler::OnDisable() {
+  Game().SpeedDataUpdate.Unsubscribe(this);
+  lifeTicks_.Cancel();
+  nextTrip_.Cancel();
+}
+
+// ---- Life ---------------------------------------------------------------------------------------
+
+void BaseFlyHandler::LateUpdate() {
+  const Node& fly = GetNode();
+  flyCanvas->SetActive(fly.LocalScale() != Vec3{0});
+  flyCanvas->SetPosition(Canvas::FromWorld(*Ui().viewCam1, fly.Position() + kUp * kLifeBarHeight));
+}
+
+void BaseFlyHandler::OperatePerSeconds() {
+  if (!Timer) return;
+  *Timer = std::max(Timer->Get(), 1) - 1;
+  ShowLife();
+  if (Timer->Get() > 0) return;
+
+  // Nobody else will come for a part that has been handed out.
+  if (trip_.Running()) Meal().HideCurPartsImmediate(curDecayToEat);
+  VariableManager::Instance().CurrentFlyNo -= 1;
+  flyCanvas->Destroy();
+  GetNode().Hide();
+  GetNode().Destroy();
+}
+
+void BaseFlyHandler::ShowLife() {
+  flyFill->fillAmount =
+      static_cast<float>(Timer->Get()) / static_cast<float>(std::max(FullLife(), 1));
+}
+
+// ---- The trip -----------------------------------------------------------------------------------
+
+void BaseFlyHandler::GenerateFly(int meshInx, int flyIndex) {
+  if (GameData::Instance().isLevelComplete) return;
+  meshIndex = meshInx;
+  flyInx = flyIndex;
+  Timer.emplace(LifeKey(flyInx), [] { return FullLife(); });
+  ShowLife();
+  flyMesh.Wear(kLooksOfFlies.at(meshIndex).flyTexture);
+  PlaySound(AudioType::FlyCome);
+  UpdateMaggotSpeed();
+
+  ranPos = Rng().Index(PathController::Instance().Paths(kEntryPaths).size());
+  walker->PlaceOn(PathOf(kEntryPaths));
+  GetNode().SetLocalScale(initialScale);
+  flyAnim->Play(Constant::FlyWalkAnim);
+  trip_.Cancel();
+  if (PartRemains()) {
+    trip_ = StartRoutine(Trip());
+  } else {
+    StartRoutine(ExitTargetPath());
+  }
+}
+
+Routine BaseFlyHandler::Trip() {
+  hasEat = 0;
+  ClaimPart();
+  co_await Follow(PathOf(kEntryPaths));
+  do {
+    co_await SendToDecayObj();
+    if (!HandleMaggotEat()) co_return;
+    co_await Seconds(Meal().hideTime);
+    if (!Guard("FlyEatcatch", [this] { FinishBite(); })) co_return;
+  } while (ClaimAnotherPart());
+  co_await ExitTargetPath();
+  LoopTask();
+}
+
+Routine BaseFlyHandler::SendToDecayObj() {
+  co_await walker->MoveToDestination(Meal().PlaceOfPart(curDecayToEat), kApproachTime);
+  while (CreaturesWait()) co_await NextFrame();
+}
+
+bool BaseFlyHandler::HandleMaggotEat() {
+  return Guard("baseflyhandler_handleeat_catch", [this] {
+    walker->Level();
+    flyAnim->Play(Constant::FlyEatAnim);
+    PlaySound(AudioType::MaggotEat);
+    Meal().HideCurParts(curDecayToEat, nullptr);
+  });
+}
+
+void BaseFlyHandler::FinishBite() {
+  flyAnim->Play(Constant::FlyWalkAnim);
+  AddCoin(GetNode().Position());
+  ++hasEat;
+}
+
+Routine BaseFlyHandler::ExitTargetPath() {
+  const Curve exit = PathOf(kExitPaths);
+  co_await walker->MoveToDestination(exit.Start(), kApproachTime);
+  walker->Tilt(0);
+  co_await Follow(exit);
+}
+
+void BaseFlyHandler::LoopTask() {
+  GetNode().SetLocalScale(0);
+  nextTrip_ = After(kRestBetweenTrips, [this] { GenerateFly(meshIndex, flyInx); });
+}
+
+// ---- Parts, paths and speed ---------------------------------------------------------------------
+
+void BaseFlyHandler::ClaimPart() {
+  curDecayToEat = TakePart();
+  Game().PlayerLevelUp();
+  ShowProgress();
+}
+
+bool BaseFlyHandler::ClaimAnotherPart() {
+  if (hasEat >= PartsPerTrip() || !PartRemains()) return false;
+  ClaimPart();
+  return true;
+}
+
+Curve BaseFlyHandler::PathOf(std::string_view list) const {
+  return MoveVar(PathController::Instance().Paths(list).at(ranPos));
+}
+
+Routine BaseFlyHandler::Follow(Curve path) {
+  onPath_ = true;
+  co_await walker->MoveToNext(path);
+  onPath_ = false;
+}
+
+void BaseFlyHandler::UpdateMaggotSpeed() {
+  speed = kTimesAMaggot * VariableManager::Instance().CurSpeed.Get();
+}
+
+float BaseFlyHandler::Rate() const {
+  const bool doubled = GameData::Instance().doubleSpeed;
+  if (!doubled && !isPressed) return speed;
+  // A boost never slows a fly that is beyond its limit already.
+  if (kBoostFactor * speed > kTopBoostedSpeed) return std::max(speed, kTopBoostedSpeed);
+  return speed * (doubled || onPath_ ? kBoostFactor : kTapFactor);
+}
+
+}  // namespace wrigglet
