@@ -81,6 +81,9 @@ void GameWindow::Handle(const SDL_Event& event) {
 }
 
 void GameWindow::SetPaused(bool paused) {
+  if (paused) {
+    for (const PointerEvent& lifted : pointers_.CancelAll()) Input::Current().Feed(lifted);
+  }
   launch_.SetPaused(paused);
   lastFrame_ = Clock::now();
 }

@@ -1,10 +1,11 @@
 #include "app/options.h"
 
-#include <charconv>
 #include <string>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+
+#include "engine/base/text.h"
 
 namespace wrigglet {
 namespace {
@@ -13,9 +14,8 @@ constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 8192;
 
 int ParseSide(std::string_view text) {
-  int side = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
-  if (error != std::errc() || end != text.end() || side < kSmallestSide || side > kLargestSide) {
+  const int side = ParseInt(text).value_or(0);
+  if (side < kSmallestSide || side > kLargestSide) {
     throw CLI::ValidationError("--size",
                                fmt::format("expected WxH with sides from {} to {}, such as 540x960",
                                            kSmallestSide, kLargestSide));

@@ -39,6 +39,15 @@ std::optional<PointerEvent> PointerEvents::Translate(const SDL_Event& event) {
   }
 }
 
+std::vector<PointerEvent> PointerEvents::CancelAll() {
+  std::vector<PointerEvent> events;
+  for (int id = PointerEvent::kMouse; id < std::ssize(fingers_); ++id) {
+    events.push_back({.kind = Kind::Cancel, .id = id});
+  }
+  fingers_.clear();
+  return events;
+}
+
 Vec2 PointerEvents::FromWindowShare(Vec2 share) const {
   const glm::ivec2 window = graphics_.SizeInPixels();
   return Vec2{share.x, 1 - share.y} * Vec2(window) - Vec2(FitPlayArea(window).origin);

@@ -19,6 +19,10 @@ class PointerEvents {
   /// Nothing for an event of another sort.
   std::optional<PointerEvent> Translate(const SDL_Event& event);
 
+  /// Lifts every pointer without a click. A window that is put away may never hear of their
+  /// release.
+  std::vector<PointerEvent> CancelAll();
+
  private:
   Vec2 FromWindowShare(Vec2 share) const;
   Vec2 FromWindowPoint(int x, int y) const;

@@ -1,28 +1,18 @@
 #include "art/statements.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <utility>
 
 #include <fmt/core.h>
 
 #include "engine/base/assets.h"
+#include "engine/base/text.h"
 
 namespace wrigglet {
 namespace {
 
 constexpr int kDeepestBlock = 32;
-
-std::optional<float> ToNumber(std::string_view text) {
-  if (text.starts_with('+')) text.remove_prefix(1);
-  float number = 0;
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, number);
-  if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(number)) return std::nullopt;
-  return number;
-}
 
 class Scanner {
  public:
@@ -84,7 +74,7 @@ std::vector<Statement> ReadStatements(std::string_view text, const std::string& 
   return Scanner(text, file).Block(nullptr, 0);
 }
 
-bool WordReader::AtNumber() const { return ToNumber(Peek()).has_value(); }
+bool WordReader::AtNumber() const { return ParseFloat(Peek()).has_value(); }
 
 std::string_view WordReader::Peek() const {
   return AtEnd() ? std::string_view{} : statement_->words[next_];
@@ -104,7 +94,7 @@ const std::string& WordReader::Word() {
 float WordReader::Number() { return NumberIn(Word()); }
 
 float WordReader::NumberIn(std::string_view text) const {
-  const std::optional<float> number = ToNumber(text);
+  const std::optional<float> number = ParseFloat(text);
   if (!number) Fail(fmt::format("expected a number, not \"{}\"", text));
   return *number;
 }

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/idle_currency.h"
-#include "core/text.h"
+#include "engine/base/text.h"
 
 namespace wrigglet {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "core/text.h"
 #include "engine/base/assets.h"
+#include "engine/base/text.h"
 #include "engine/world/world.h"
 #include "game/roles/features.h"
 

@@ -58,7 +58,7 @@ ServiceSettings::ServiceSettings() {
   try {
     TakeAll(*this, AssetPath("settings.json"));
   } catch (const FileError& error) {
-    throw AssetError("settings.json", 0, error.what());
+    throw AssetError("the default settings", 0, error.what());
   }
 }
 

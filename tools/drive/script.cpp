@@ -1,6 +1,5 @@
 #include "drive/script.h"
 
-#include <charconv>
 #include <cstdio>
 #include <iterator>
 #include <sstream>
@@ -11,6 +10,7 @@
 #include "drive/autoplay.h"
 #include "drive/monkey.h"
 #include "drive/sight.h"
+#include "engine/base/text.h"
 
 namespace wrigglet {
 namespace {
@@ -20,12 +20,9 @@ using Words = std::vector<std::string>;
 constexpr double kLongestTime = 1e10;
 
 double Number(const std::string& word, double most, std::string_view meaning) {
-  double number = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-  if (error != std::errc() || *end != '\0' || !(number >= 0 && number <= most)) {
-    throw ScriptError(fmt::format("'{}' is not {}", word, meaning));
-  }
-  return number;
+  const std::optional<double> number = ParseDouble(word);
+  if (number && *number >= 0 && *number <= most) return *number;
+  throw ScriptError(fmt::format("'{}' is not {}", word, meaning));
 }
 
 LocalTime::duration Time(const std::string& word) {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include <fmt/format.h>
+
+#include "engine/base/text.h"
 
 namespace wrigglet {
 namespace {
@@ -74,11 +75,8 @@ std::vector<std::string_view> SplitAt(std::string_view text, std::string_view se
 }
 
 float RecipeNumber(std::string_view word, float lowest, float highest) {
-  float number = 0;
-  const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
-  if (error == std::errc{} && end == word.end() && number >= lowest && number <= highest) {
-    return number;
-  }
+  const std::optional<float> number = ParseFloat(word);
+  if (number && *number >= lowest && *number <= highest) return *number;
   throw RecipeMistake(
       fmt::format("expected a number from {} to {}, not \"{}\"", lowest, highest, word));
 }

@@ -14,7 +14,7 @@
 
 #include "core/idle_currency.h"
 #include "core/kinds.h"
-#include "core/text.h"
+#include "engine/base/text.h"
 #include "engine/store/json.h"
 
 namespace wrigglet {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/state/list_text.h"
-#include "core/text.h"
+#include "engine/base/text.h"
 
 namespace wrigglet {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/text.h"
+#include "engine/base/text.h"
 
 namespace wrigglet {
 namespace {

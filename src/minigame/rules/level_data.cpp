@@ -1,9 +1,10 @@
 #include "minigame/rules/level_data.h"
 
-#include <charconv>
+#include <optional>
 
 #include <fmt/format.h>
 
+#include "engine/base/text.h"
 #include "minigame/rules/card_grid.h"
 
 namespace wrigglet {
@@ -16,51 +17,27 @@ constexpr float kMaxSizeBoard = 10;
 /// Any further from the middle and the board would be off every screen.
 constexpr float kMaxPositionY = 1000;
 
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\r\n\v\f";
-  const std::size_t first = text.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (std::size_t end = text.find(separator); end != std::string_view::npos;
-       end = text.find(separator)) {
-    pieces.push_back(text.substr(0, end));
-    text.remove_prefix(end + 1);
-  }
-  pieces.push_back(text);
-  return pieces;
+template <typename Number>
+Number Parsed(std::optional<Number> number, std::string_view what) {
+  if (!number) throw LevelError(fmt::format("{} is not a number", what));
+  return *number;
 }
 
 template <typename Number>
-Number ParseNumber(std::string_view text, std::string_view what) {
-  text = Trim(text);
-  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  Number value{};
-  const char* const end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  if (result.ec != std::errc{} || result.ptr != end) {
-    throw LevelError(fmt::format("{} is not a number", what));
-  }
-  return value;
-}
-
-template <typename Number>
-Number ParseWithin(std::string_view text, std::string_view what, Number least, Number most) {
-  const auto value = ParseNumber<Number>(text, what);
+Number ParsedWithin(std::optional<Number> number, std::string_view what, Number least,
+                    Number most) {
+  const Number value = Parsed(number, what);
   if (value >= least && value <= most) return value;
   throw LevelError(fmt::format("{} is {}, outside {} to {}", what, value, least, most));
 }
 
 std::vector<int> ParseList(std::string_view line, std::string_view what, int least, int most) {
-  line = Trim(line);
+  line = Trimmed(line);
   if (line.size() <= 2) throw LevelError("a list holds no numbers");
   std::vector<int> numbers;
   for (const std::string_view piece : Split(line.substr(1, line.size() - 2), ',')) {
     if (numbers.size() == kMaxCards) throw LevelError(fmt::format("more than {} cards", kMaxCards));
-    numbers.push_back(ParseWithin(piece, what, least, most));
+    numbers.push_back(ParsedWithin(ParseInt(piece), what, least, most));
   }
   return numbers;
 }
@@ -80,14 +57,17 @@ LevelData ParseLevel(std::string_view text, LevelFormat format) {
   if (level.Y_Pos.size() != level.X_Pos.size() || level.Z_Pos.size() != level.X_Pos.size()) {
     throw LevelError("the three lists differ in length");
   }
-  level.TotalTime = ParseNumber<int>(lines[3], "the time");
-  level.TotalTypeTile = ParseNumber<int>(lines[4], "the number of faces");
-  level.SizeBoard = ParseWithin(lines[5], "the board's size", kMinSizeBoard, kMaxSizeBoard);
+  level.TotalTime = Parsed(ParseInt(lines[3]), "the time");
+  level.TotalTypeTile = Parsed(ParseInt(lines[4]), "the number of faces");
+  level.SizeBoard =
+      ParsedWithin(ParseFloat(lines[5]), "the board's size", kMinSizeBoard, kMaxSizeBoard);
 
   // Editors end the sixth line with a line feed, which leaves an empty seventh.
-  const std::string_view height = lines.size() > kRequiredLines ? Trim(lines[kRequiredLines]) : "";
+  const std::string_view height =
+      lines.size() > kRequiredLines ? Trimmed(lines[kRequiredLines]) : "";
   if (format == LevelFormat::Level && !height.empty()) {
-    level.positionY = ParseWithin(height, "the board's height", -kMaxPositionY, kMaxPositionY);
+    level.positionY =
+        ParsedWithin(ParseFloat(height), "the board's height", -kMaxPositionY, kMaxPositionY);
   }
   return level;
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/ui/row_layout.h"
 #include "game/feedback/toggle_controller.h"
 #include "scenes/hud/hud_parts.h"
 #include "scenes/kit/motions.h"
@@ -68,9 +69,10 @@ void BuildRateUs(Node& canvas, UIData& ui) {
                "Are you enjoying Wrigglet?\nTell us with a star!");
 
   Node& row = AddWell(panel.card, {{0, -140}, {780, 180}}).GetNode();
+  row.Add<RowLayout>().spacing = 10;
   for (int i = 0; i < kStars; ++i) {
-    Image& star = AddPicture(row, fmt::format("RateUsBtn{}", i),
-                             {{146 * (i - kStars / 2), 0}, {136, 136}}, Icon("star_empty"));
+    Image& star =
+        AddPicture(row, fmt::format("RateUsBtn{}", i), {.size = {136, 136}}, Icon("star_empty"));
     MakeButton(star.GetNode(), [i] { UIController::Instance().RateUsBtn(i); });
     ui.stars.emplace_back(star);
   }

@@ -1,4 +1,4 @@
-#include "core/text.h"
+#include "engine/base/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,13 +7,6 @@
 
 namespace wrigglet {
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -33,6 +26,13 @@ bool Spells(std::string_view text, std::string_view lowerCaseWord) {
 }
 
 }  // namespace
+
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;

@@ -1,4 +1,4 @@
-// Numbers and lists as the texts that saves and remote values use, whatever the player's locale.
+// Numbers and lists in saves, remote values, assets and scripts, whatever the player's locale.
 #pragma once
 
 #include <optional>
@@ -6,6 +6,9 @@
 #include <vector>
 
 namespace wrigglet {
+
+/// Without the blanks around it.
+std::string_view Trimmed(std::string_view text);
 
 /// The pieces between separators. Empty pieces stay, so an empty text is one empty piece.
 std::vector<std::string_view> Split(std::string_view text, char separator);
