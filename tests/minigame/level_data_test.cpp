@@ -53,8 +53,8 @@ TEST(LevelFile, SaysWhatIsWrong) {
       {"[2]\n[2]\n[-1]\n600\n3\n1", "a layer is -1"},
       {"[2]\n[2]\n[2000000000]\n600\n3\n1", "a layer is 2000000000"},
       {"[2]\n[2]\n[0]\n600\n3\n1,5", "size is not a number"},
-      {"[2]\n[2]\n[0]\n600\n3\nnan", "size is nan"},
-      {"[2]\n[2]\n[0]\n600\n3\n1\ninf", "height is inf"},
+      {"[2]\n[2]\n[0]\n600\n3\nnan", "size is not a number"},
+      {"[2]\n[2]\n[0]\n600\n3\n1\ninf", "height is not a number"},
       {endless + "2]\n[2]\n[0]\n600\n3\n1", "more than 999 cards"},
   };
   for (const auto& row : cases) {
