@@ -80,6 +80,8 @@ TEST(RemoteConfig, ABadValueFallsBackAloneWithAWarningThatNamesIt) {
       {"CrowMaxTime", "NaN"},
       {"CrowMaxTime", 1e39},
       {"GrowFlyActiveTimer", 1.5},
+      {"MaggotDefaultSpeed", 0},
+      {"MaggotDefaultSpeed", -5},
       {"firstAnimalToPlay", "cat"},
       {"firstAnimalToPlay", 99},
       {"FoodItemOrder", "None,Cake"},

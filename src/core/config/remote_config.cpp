@@ -5,6 +5,7 @@
 
 #include "core/state/list_text.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/world/world.h"
 #include "services/publisher_sdk.h"
 
@@ -73,6 +74,14 @@ std::string EveryFoodName() {
   return names;
 }
 
+/// For a speed at which nothing would ever arrive otherwise.
+RemoteKey AboveZero(RemoteKey row) {
+  row.read = [read = row.read](std::string_view text, Constant& constant) {
+    return ParseFloat(text).value_or(0) > 0 && read(text, constant);
+  };
+  return row;
+}
+
 std::size_t FirstRowOnly(const Constant& /*constant*/) { return 1; }
 
 std::size_t FoodsInPlay(const Constant& constant) {
@@ -109,7 +118,7 @@ std::vector<RemoteKey> GeneralKeys() {
       {"ChickenMinTime", 50, &Constant::chickenMinTime},
       {"ShowChickenAnim", 1, &Constant::showChickenAnim},
       {"IsFruitFirst", 0, &Constant::fruitFirst},
-      {"MaggotDefaultSpeed", 7, &Constant::maggotDefaultSpeed},
+      AboveZero({"MaggotDefaultSpeed", 7, &Constant::maggotDefaultSpeed}),
       {"UpgradeHungerButtonData", UpgradeLimits(), &Constant::upgradeHungerButtonDataList},
       {"UpgradeFruitHungerButtonData", UpgradeLimits(), &Constant::upgradeFruitHungerButtonDataList,
        FirstRowOnly},
