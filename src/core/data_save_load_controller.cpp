@@ -129,9 +129,11 @@ void DataSaveLoadController::SetPlayerPrefsData() const {
     stored.IsDataSynced = 1;
   }
   if (stored.IsOldDataSynced == 0) {
-    const std::vector<int> eaten = stored.ItemsEaten;
+    const std::vector<int> eaten = ItemsEaten;
     const auto& animals = GameData::Instance().baseDecayObjHandler;
-    for (std::size_t i = 0; i < animals.size(); ++i) animals[i]->SetItemsEaten(eaten.at(i));
+    for (std::size_t i = 0; i < std::min(animals.size(), eaten.size()); ++i) {
+      animals[i]->SetItemsEaten(eaten[i]);
+    }
     stored.IsOldDataSynced = 1;
   }
 }

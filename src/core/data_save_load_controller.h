@@ -9,6 +9,7 @@
 
 #include "core/level_object.h"
 #include "core/state/legacy_save.h"
+#include "core/stored.h"
 #include "engine/world/component.h"
 #include "engine/world/event.h"
 
@@ -39,6 +40,8 @@ class DataSaveLoadController : public Component {
 
   /// What the legacy save file held, if there is one. Play does not depend on it.
   PlayerDetails player;
+  /// The parts eaten of each animal, as early versions stored them.
+  Stored<std::vector<int>> ItemsEaten{"ItemsEaten", std::vector<int>()};
 
   void Setup();
   /// Overwrites the stored copies of remote values, then calls `SetPlayableList`.

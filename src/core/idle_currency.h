@@ -87,6 +87,9 @@ struct IdleCurrency {
   /// so a negative mantissa or exponent is written as 0.
   std::string ToStoredText() const;
   static std::optional<IdleCurrency> FromStoredText(std::string_view text);
+  /// For a key that is touched only once; any other is better declared as a `Stored`.
+  static void SetIdleCurrency(std::string key, IdleCurrency amount);
+  static IdleCurrency GetIdleCurrency(std::string key, IdleCurrency fallback);
 
   IdleCurrency operator+() const { return *this; }
   IdleCurrency operator-() const { return {-Value, Exp}; }

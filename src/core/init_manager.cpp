@@ -80,6 +80,10 @@ Routine InitManager::InitFirebase(double deadline) {
     LogError("The dependency check failed: {}", RemoteConfigService::kUnavailableStatus);
     throw GivenUp("it is unavailable");
   }
+  AfterFirebaseInitialized();
+}
+
+void InitManager::AfterFirebaseInitialized() {
   ISFirebaseInit = true;
   LogInfo("App id: {}", RemoteConfigService::kAppId);
   LogInfo("Project id: {}", RemoteConfigService::kProjectId);
@@ -90,9 +94,7 @@ Routine InitManager::FetchRemoteValues(double deadline) {
   const ServiceTask settings = Remote().SetConfigSettings(0, 0);
   co_await AnswerTo(settings, deadline);
 
-  LogInfo("SetupRemoteConfigData");
-  LogInfo("InitializeRemoteConfig");
-  const ServiceTask defaults = Remote().SetDefaults(GetDefaultRemoteConfigData());
+  const ServiceTask defaults = SetupRemoteConfigData();
   co_await AnswerTo(defaults, deadline);
 
   const ServiceTask fetch = Remote().Fetch();
@@ -133,6 +135,16 @@ RemoteDefaults InitManager::GetDefaultRemoteConfigData() {
   RemoteDefaults defaults;
   for (const auto& group : remoteConfigBases) group->Before(defaults);
   return defaults;
+}
+
+ServiceTask InitManager::SetupRemoteConfigData() {
+  LogInfo("SetupRemoteConfigData");
+  return InitializeRemoteConfigData();
+}
+
+ServiceTask InitManager::InitializeRemoteConfigData() {
+  LogInfo("InitializeRemoteConfig");
+  return Remote().SetDefaults(GetDefaultRemoteConfigData());
 }
 
 void InitManager::SetRemoteConfigData() {

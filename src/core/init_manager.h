@@ -34,10 +34,13 @@ class InitManager : public Component {
 
   Routine StartFetchingData();
   Routine InitFirebase(double deadline);
+  void AfterFirebaseInitialized();
   Routine FetchRemoteValues(double deadline);
   Routine FetchPublisherValues();
   void GetListRemoteConfigData();
   RemoteDefaults GetDefaultRemoteConfigData();
+  ServiceTask SetupRemoteConfigData();
+  ServiceTask InitializeRemoteConfigData();
   void SetRemoteConfigData();
   void MoveToGame();
 

@@ -1,6 +1,7 @@
 // Bases for the components of which a world has one, reached from anywhere as `T::Instance()`.
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <typeinfo>
 
@@ -60,6 +61,7 @@ class Singleton : public Component {
           TypeName(typeid(T)));
       return nullptr;
     }
+    const std::scoped_lock lock(slot.lock);
     if (!slot.instance) slot.instance = FindOrCreate();
     return slot.instance.Get();
   }
@@ -72,6 +74,8 @@ class Singleton : public Component {
  private:
   struct Slot {
     Ref<T> instance;
+    /// Recursive, because a `T` may ask for the instance as it awakes.
+    std::recursive_mutex lock;
     bool applicationIsQuitting = false;
   };
 

@@ -149,6 +149,14 @@ void Stored<T, Encoding>::Delete() {
   key_.Store().DeleteKey(key_.Text());
 }
 
+void IdleCurrency::SetIdleCurrency(std::string key, IdleCurrency amount) {
+  Stored<IdleCurrency>(std::move(key), 0).Set(amount);
+}
+
+IdleCurrency IdleCurrency::GetIdleCurrency(std::string key, IdleCurrency fallback) {
+  return Stored<IdleCurrency>(std::move(key), fallback).Get();
+}
+
 template class Stored<int>;
 template class Stored<float>;
 template class Stored<bool>;

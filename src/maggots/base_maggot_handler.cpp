@@ -9,6 +9,7 @@
 #include "engine/world/tween.h"
 #include "game/game_controller.h"
 #include "game/ui_data.h"
+#include "maggots/animation_instancing.h"
 #include "maggots/motion/walker.h"
 #include "maggots/toilets.h"
 
@@ -31,6 +32,8 @@ constexpr Seconds kQueueCheckInterval = 1s;
 
 float CurSpeed() { return VariableManager::Instance().CurSpeed; }
 
+bool AreColourful() { return GameData::Instance().isMagColorful == 1; }
+
 Ref<Toilets> ToiletsInUse() { return World::Current().Service<OpenToilets>().toilets; }
 
 }  // namespace
@@ -39,6 +42,8 @@ void BaseMaggotHandler::Awake() {
   walker->rate = [this] { return Rate(); };
   DrawSpeed();
   ShowKind();
+  Instancing().Disabled.Subscribe(this, [this] { DisableAnimationInstance(); });
+  if (!Instancing().IsInUse()) DisableAnimationInstance();
 }
 
 void BaseMaggotHandler::OnEnable() {
@@ -55,10 +60,11 @@ void BaseMaggotHandler::OnDisable() {
 
 void BaseMaggotHandler::GenerateMaggot(MaggotType type, bool isFromToilet) {
   Guard("basemaggothandler_generatemaggot_catch", [&] {
+    DestroyEatenParts();
     maggotType = type;
     if (type == MaggotType::AllSpecial) return;
     DrawSpeed();
-    if (type == MaggotType::Normal && !isFromToilet && GameData::Instance().isMagColorful == 1) {
+    if (type == MaggotType::Normal && !isFromToilet && AreColourful()) {
       texAssigned = Rng().Index(Ui().maggotTextures.size());
     }
     ShowKind();
@@ -88,8 +94,8 @@ void BaseMaggotHandler::DrawSpeed() {
     case MaggotType::Normal:
     case MaggotType::Robot:
     case MaggotType::Ninja:
-      // Some go a little slower, so that a colony does not march in step.
-      speed = CurSpeed() + static_cast<float>(Rng().Int(-1, 0));
+      // Some go a little slower, so that a colony does not march in step, but none stands still.
+      speed = std::max(CurSpeed() + static_cast<float>(Rng().Int(-1, 0)), CurSpeed() / 2);
       break;
     case MaggotType::Special:
       speed = std::min(kBonusFactor * CurSpeed(), kTopSpeed);
@@ -115,8 +121,21 @@ float BaseMaggotHandler::RateAt(float pace) const {
 
 void BaseMaggotHandler::AssignTexture(int randTex) {
   if (maggotType != MaggotType::Normal) return;
-  texAssigned = randTex;
+  // A crowd comes in colours even when colourful maggots are switched off.
+  if (bodyMesh->instanced || AreColourful()) texAssigned = randTex;
   ShowKind();
+}
+
+void BaseMaggotHandler::AssignJumpMaggotTexture(Node& jumpMag, int randTex) {
+  if (!AreColourful()) return;
+  jumpMag.GetInChildren<CreatureRenderer>()->tint = Ui().maggotTextures.at(randTex);
+}
+
+void BaseMaggotHandler::DisableAnimationInstance() {
+  bodyMesh->instanced = false;
+  texAssigned = 0;
+  ShowKind();
+  if (IsOnTrip()) GenerateMaggot(maggotType, false);
 }
 
 void BaseMaggotHandler::ShowKind() {
@@ -139,10 +158,11 @@ void BaseMaggotHandler::PlayEat() {
 
 void BaseMaggotHandler::ShowSmiley() {
   constexpr int kOneAngryIn = 8;
+  constexpr Seconds kSmileyTime = 2s;
   MakeSmileyOff();
   Show(Rng().Index(kOneAngryIn) == 0 ? g_AngrySmiley : g_HappySmiley);
   smileyEnd_.Cancel();
-  smileyEnd_ = After(2s, [this] { MakeSmileyOff(); });
+  smileyEnd_ = After(kSmileyTime, [this] { MakeSmileyOff(); });
 }
 
 void BaseMaggotHandler::DisableParts(Node& part, Seconds time) {
@@ -169,18 +189,22 @@ Routine BaseMaggotHandler::WalkToQueue(Vec3 place) {
   node.SetLocalScale(initialScale);
   ScaleTo(node, kFullSize * initialScale, kFillingTime);
 
-  // It ambles at a pace of its own, and neither a panel nor the card game holds it.
+  // It ambles at a pace of its own.
   const auto time = static_cast<float>(Rng().Int(35, 69));
   const float pace = Rng().Float(3, 5);
-  const Vec3 start = node.LocalPosition();
   // A maggot that sets off from the top of the object comes down to wait on the ground.
   place.y = 0;
-  for (float clock = 0; clock < time; co_await NextFrame()) {
-    clock += RateAt(pace) * DeltaTime();
-    walker->StepTo(glm::mix(start, place, std::min(1.0F, clock / time)));
-  }
+  co_await Move(place, time, pace);
   IsWaitingForToilet = true;
   CancelTweens(node);
+}
+
+Routine BaseMaggotHandler::Move(Vec3 target, float time, float pace) {
+  const Vec3 start = GetNode().LocalPosition();
+  for (float clock = 0; clock < time; co_await NextFrame()) {
+    clock += RateAt(pace) * DeltaTime();
+    walker->StepTo(glm::mix(start, target, std::min(1.0F, clock / time)));
+  }
 }
 
 void BaseMaggotHandler::LeaveToilet() {

@@ -32,6 +32,8 @@ class BaseMaggotHandler : public Maggot {
   Ref<Node> rippleEffect;                                   ///< Shown while `isPressed`.
   Ref<ParticleSystem> speedArrowEffect, hungerArrowEffect;  ///< For the upgrade buttons to play.
   Ref<Node> g_HappySmiley, g_AngrySmiley;
+  /// Whatever hangs under it is carried until the next trip starts.
+  Ref<Node> eatenParts;
 
   float speed = 0;
   /// Quick taps on the level are hurrying it.
@@ -64,6 +66,9 @@ class BaseMaggotHandler : public Maggot {
 
   /// Gives a normal maggot one of `UIData::maggotTextures`.
   void AssignTexture(int randTex);
+  /// Gives a new maggot's stand-in the same colour.
+  static void AssignJumpMaggotTexture(Node& jumpMag, int randTex);
+  virtual bool IsOnTrip() const = 0;
   void PlayWalk();
   void PlayEat();
   /// Whether it is one of the four kinds that have a body of their own.
@@ -81,7 +86,13 @@ class BaseMaggotHandler : public Maggot {
   /// The rate of a normal maggot whose own pace is `pace`; other kinds always go by `speed`.
   float RateAt(float pace) const;
   void ShowKind();
+  void DestroyEatenParts() { eatenParts->DestroyChildren(); }
+  /// Has the maggot drawn by itself, in its plain body. One that is on a trip starts it afresh.
+  void DisableAnimationInstance();
   Routine WalkToQueue(Vec3 place);
+  /// A straight walk that lasts `time` divided by the rate at `pace`. Neither a panel nor the card
+  /// game holds it.
+  Routine Move(Vec3 target, float time, float pace);
   void CheckEndBaseMaggotOnPath();
 
   Task smileyEnd_;

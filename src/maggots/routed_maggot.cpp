@@ -4,7 +4,6 @@
 
 #include "core/game_data.h"
 #include "core/variable_manager.h"
-#include "engine/draw/creature_renderer.h"
 #include "engine/world/tween.h"
 #include "game/feedback/audio_controller.h"
 #include "game/game_controller.h"
@@ -84,6 +83,10 @@ Routine RoutedMaggot::SendToDecayObj() {
   tag_ = route_.tags.sendDecay;
   SetDepth(HeldBand().approachDepth);
   co_await Run(Meal().PlaceOfPart(curDecayToEat), route_.approachTime);
+  if (CreaturesWait()) co_await HoldEat();
+}
+
+Routine RoutedMaggot::HoldEat() {
   while (CreaturesWait()) co_await NextFrame();
 }
 
@@ -223,10 +226,12 @@ void RoutedMaggot::InitialGenerate(MaggotType /*type*/) {
 /// A stand-in leaps from the button to a hole, where the maggot takes its place. The part is
 /// claimed at once.
 Routine RoutedMaggot::JumpIn() {
-  AssignTexture(Rng().Index(Ui().maggotTextures.size()));
+  const int colour = Rng().Index(Ui().maggotTextures.size());
+  AssignTexture(colour);
   if (PartRemains()) ClaimPart();
-  const PathPoints& entry = ChooseEntry(holdsPart_ ? std::optional(curDecayToEat) : std::nullopt);
+  const PathPoints& entry = ChooseEntry(curDecayToEat);
   MakeJumper(entry.front());
+  AssignJumpMaggotTexture(*jumper_, colour);
 
   co_await kJumpDelay;
   ScaleTo(jumper_, initialScale, kJumpTime);
@@ -249,13 +254,6 @@ void RoutedMaggot::MakeJumper(Vec3 hole) {
   jumper_ = Instantiate(ui.jumpMaggot, ui.itemGenerationParent);
   jumper_->SetLocalScale(kJumpStartScale);
   jumper_->LookAt({hole.x, jumper_->Position().y, hole.z});
-  if (GameData::Instance().isMagColorful == 1) {
-    jumper_->GetInChildren<CreatureRenderer>()->tint = ui.maggotTextures.at(texAssigned);
-  }
-}
-
-void RoutedMaggot::DisableAnimationInstance() {
-  if (std::exchange(instanced_, false) && life_.Running()) GenerateMaggot(maggotType, false);
 }
 
 void RoutedMaggot::InitiateCheckOnToilet() {
@@ -299,13 +297,18 @@ void RoutedMaggot::CompleteForReplace() {
 void RoutedMaggot::ClaimPart() {
   curDecayToEat = TakePart();
   holdsPart_ = true;
-  AdHandle(maggotAnimalType);
-  Meal().LoosenProps(GameData::Instance().curDecayInx);
+  ShowProgress();
   Game().PlayerLevelUp();
 }
 
+void RoutedMaggot::ShowProgress() {
+  AdHandle(maggotAnimalType);
+  Meal().LoosenProps(GameData::Instance().curDecayInx);
+}
+
 bool RoutedMaggot::ClaimAnotherPart() {
-  if (hasEat >= Allowance() || !PartRemains()) return false;
+  mCanEat = Allowance();
+  if (hasEat >= mCanEat || !PartRemains()) return false;
   ClaimPart();
   if (HeldBand().deep && route_.divesBetweenBites) SetDepth(Depth::Inside);
   return true;

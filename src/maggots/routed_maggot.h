@@ -23,14 +23,14 @@ class RoutedMaggot : public BaseMaggotHandler {
   int curDecayToEat = 0;
   /// The parts eaten on this trip.
   int hasEat = 0;
+  /// How many it may eat on this trip, as of its last bite.
+  int mCanEat = 0;
 
   void InitialGenerate(MaggotType type) override;
   /// Ends whatever the maggot was doing: it makes one trip at a time.
   void GenerateMaggot(MaggotType type, bool isFromToilet) override;
   void CompleteForReplace() override;
   void InitiateCheckOnToilet() override;
-  /// For a device that cannot draw crowds: a maggot on a trip starts it afresh, once.
-  void DisableAnimationInstance();
 
  private:
   // The trip.
@@ -38,6 +38,7 @@ class RoutedMaggot : public BaseMaggotHandler {
   Routine SendInitialTarget(const PathPoints& entry);
   Routine BodyEntryPath();
   Routine SendToDecayObj();
+  static Routine HoldEat();
   Routine HandleMaggotEat();
   Routine HandleNextEat();
   Routine BodyExitPath();
@@ -58,9 +59,11 @@ class RoutedMaggot : public BaseMaggotHandler {
   void Begin(Routine life, std::string_view tag);
   Routine Tagged(Routine life);
   void DropTrip();
+  bool IsOnTrip() const override { return life_.Running(); }
 
   // Parts and paths.
   void ClaimPart();
+  void ShowProgress();
   bool ClaimAnotherPart();
   int Allowance() const;
   const PathPoints& ChooseEntry(std::optional<int> part);
@@ -78,7 +81,6 @@ class RoutedMaggot : public BaseMaggotHandler {
   std::string_view tag_;
   /// `curDecayToEat` has been claimed and not yet eaten.
   bool holdsPart_ = false;
-  bool instanced_ = true;
   Ref<Node> jumper_;
 };
 

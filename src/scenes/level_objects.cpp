@@ -159,7 +159,9 @@ void DigHoles() {
 }  // namespace
 
 void BuildLevelObjects(Node& root) {
-  Game().pathCon = root.AddChild("PathController").Add<PathController>();
+  auto& paths = root.AddChild("PathController").Add<PathController>();
+  paths.Load("spare");
+  Game().pathCon = paths;
   Game().LevelEntered.Subscribe(root, DigHoles);
 
   Node& shelf = root.AddChild("levelObjects");

@@ -1,5 +1,5 @@
 // Every carcass, event object and food: its entry in `GameData`'s lists, and the template that
-// gives it a body when its level is entered. No model or route is read before that.
+// gives it a body when its level is entered. Its model and its routes are not read before that.
 #pragma once
 
 #include <string>

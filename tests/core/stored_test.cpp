@@ -36,6 +36,8 @@ TEST_F(StoredTest, WritesUseTheSaveFormat) {
   player.FlyTextureList = std::vector<int>();
   player.SquidEndTime = world->Now() + 25h;
   player.NumberTapped += 3;
+  EXPECT_EQ(IdleCurrency::GetIdleCurrency("offlineCells", 5).ToInt(), 1500);
+  EXPECT_EQ(IdleCurrency::GetIdleCurrency("absent", 5).ToInt(), 5);
 
   const StoredValues expected{{"isTutorialOver", 1},      {"targetSpeed", 2.5F},
                               {"offlineCells", "0.15-4"}, {"SavedFruitHungerTaps", "4,0,12"},

@@ -5,6 +5,7 @@
 #include "core/constant.h"
 #include "engine/ui/text.h"
 #include "maggots/animal_maggots.h"
+#include "maggots/animation_instancing.h"
 #include "support/test_course.h"
 
 namespace wrigglet {
@@ -133,12 +134,35 @@ TEST(Maggot, ANewTripEndsTheWalkThatWasRunning) {
 
 TEST(Maggot, TheAnimationFallbackRestartsOnlyAMaggotThatIsOnATrip) {
   TestLevel level;
-  level.Make()->DisableAnimationInstance();
-  EXPECT_EQ(level.data.curDecayInx, 0);
-  const auto maggot = level.Start();
-  maggot->DisableAnimationInstance();
-  maggot->DisableAnimationInstance();
-  EXPECT_EQ(maggot->curDecayToEat, 1);
+  const auto idle = level.Make();
+  const auto walking = level.Start();
+  EXPECT_TRUE(walking->bodyMesh->instanced);
+  Instancing().Disable();
+  Instancing().Disable();
+  const auto later = level.Make();
+  EXPECT_EQ(walking->curDecayToEat, 1);
+  EXPECT_EQ(level.data.curDecayInx, 2);
+  for (const auto& maggot : {idle, walking, later}) EXPECT_FALSE(maggot->bodyMesh->instanced);
+}
+
+TEST(Maggot, ANewTripDropsWhatItCarriedAndADisabledPartShrinksAway) {
+  TestLevel level;
+  const auto maggot = level.Make();
+  const Ref<Node> carried = maggot->eatenParts->AddChild();
+  const Ref<Node> part = level.AddNode();
+  maggot->GenerateMaggot(Normal, false);
+  BaseMaggotHandler::DisableParts(*part, 2s);
+  level.Wait(1s);
+  EXPECT_FALSE(carried);
+  EXPECT_NEAR(part->LocalScale().x, 0.5F, 0.02F);
+  level.Wait(1.1s);
+  EXPECT_FALSE(part);
+}
+
+TEST(Maggot, NoneStandsStillAtTheLowestSpeed) {
+  TestLevel level;
+  level.player.CurSpeed = 1;
+  for (int i = 0; i < 20; ++i) EXPECT_GT(level.Start()->speed, 0);
 }
 
 TEST(Maggot, WaitsWhileTheOfflinePanelOrTheCardGameIsOpen) {
@@ -165,6 +189,9 @@ TEST(Maggot, ABoughtMaggotClaimsAtOnceAndLandsThreeSecondsLater) {
   level.Wait(2.9s);
   const Ref<Node> jumper = Ui().itemGenerationParent->Find("jumpMaggot");
   const Vec3 landing = jumper->Position();
+  const CreatureRenderer& standIn = *jumper->GetInChildren<CreatureRenderer>();
+  EXPECT_TRUE(standIn.model == maggot->bodyMesh->model);
+  EXPECT_EQ(standIn.tint, maggot->bodyMesh->tint);
   EXPECT_EQ(ShownSize(*maggot), 0);
   level.Wait(0.2s);
   EXPECT_FALSE(jumper);

@@ -70,11 +70,24 @@ TEST(ToiletVisit, AMaggotComesBackInItsColourAndClaimsOnlyAtTheEndOfItsWalk) {
   }
 }
 
+TEST(ToiletVisit, AMaggotThatComesBackToNothingLeavesWithoutAPart) {
+  TestLevel level("Cat", 602);
+  Outhouse& outhouse = Outhouse::Open(level);
+  const auto maggot = level.Start();
+  ASSERT_TRUE(level.WaitUntil([&] { return maggot->IsWaitingForToilet; }, 60s));
+  outhouse.SendBackThoseWaiting();
+  level.Start();
+  level.Wait(10s);
+  EXPECT_EQ(level.data.curDecayInx, 604);
+  EXPECT_EQ(maggot->curDecayToEat, 602);
+}
+
 TEST(ToiletVisit, AMaggotThatItsQueueDroppedGoesBackToWorkOnceItHasArrived) {
   TestLevel level;
   Outhouse& outhouse = Outhouse::Open(level);
   const auto maggot = level.Start();
   ASSERT_TRUE(level.WaitUntil([&] { return !outhouse.queue.empty(); }, 60s));
+  maggot->InitiateCheckOnToilet();
   outhouse.queue.clear();
   ASSERT_TRUE(level.WaitUntil([&] { return maggot->IsWaitingForToilet; }, 30s));
   EXPECT_EQ(level.data.curDecayInx, 1);
@@ -82,7 +95,7 @@ TEST(ToiletVisit, AMaggotThatItsQueueDroppedGoesBackToWorkOnceItHasArrived) {
   EXPECT_FALSE(maggot->IsWaitingForToilet);
   EXPECT_EQ(level.data.curDecayInx, 2);
 
-  // No check of an earlier visit is left running to send it off again.
+  // The second check replaced the first, so none is left running to send it off again.
   maggot->IsWaitingForToilet = true;
   level.Wait(3s);
   EXPECT_EQ(level.data.curDecayInx, 2);

@@ -104,7 +104,7 @@ class TestCourse : public TestLevel {
 
   PathPoints NewPath(const std::string& list, int item) {
     const float x = 0.5F + 0.0007F * static_cast<float>(points_.size());
-    const PathPoints path{{x, 0, 0}, {x, 0, 0.1F}, {x, 0, 0.15F}, {x, 0, 0.2F}, {x, 0, 0.3F}};
+    PathPoints path{{x, 0, 0}, {x, 0, 0.1F}, {x, 0, 0.15F}, {x, 0, 0.2F}, {x, 0, 0.3F}};
     points_.push_back({path.front(), "|" + list, item});
     points_.push_back({path.back(), list + "|", item});
     return path;

@@ -39,7 +39,7 @@ nlohmann::ordered_json Written(T value) {
     return value;
   } else if constexpr (List<T>) {
     auto rows = nlohmann::ordered_json::array();
-    for (const typename T::value_type& row : value) rows.push_back(Written(row));
+    for (const auto& row : value) rows.push_back(Written<typename T::value_type>(row));
     return rows;
   } else {
     nlohmann::ordered_json object;

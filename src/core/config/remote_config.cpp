@@ -222,7 +222,7 @@ void RemoteConfigGroup::Before(RemoteDefaults& dict) {
 
 void RemoteConfigGroup::After() {
   for (const RemoteKey& row : keys_) {
-    if (row.read(source_.GetValue(row.key), Constant::Get())) continue;
+    if (row.read(TextOf(row.key), Constant::Get())) continue;
     LogWarning("The remote value of \"{}\" cannot be used; its default applies", row.key);
     UseDefault(row);
   }
@@ -247,11 +247,10 @@ AllVariablesRemoteConfig::AllVariablesRemoteConfig()
 
 void GeneralRemoteConfig::After() {
   RemoteConfigGroup::After();
-  const Constant& constant = Constant::Get();
-  LogInfo("Constant.playerLevelUpIncreaseVal{}", constant.playerLevelUpIncreaseVal);
-  LogInfo("Constant.playerLevelUpCurrencyMultiplier{}", constant.playerLevelUpCurrencyMultiplier);
-  LogInfo("Constant.dbSpeedTimeAddition{}", constant.dbSpeedTimeAddition);
-  LogInfo("Constant.dbSpeedMaxTime{}", constant.dbSpeedMaxTime);
+  LogInfo("Constant.playerLevelUpIncreaseVal{}", Constant::Get().playerLevelUpIncreaseVal);
+  LogInfo("Constant.playerLevelUpCurrencyMultiplier{}", TextOf("PlayerLevelUpCurrencyMultiplier"));
+  LogInfo("Constant.dbSpeedTimeAddition{}", TextOf("DoubleSpeedAddition_RV"));
+  LogInfo("Constant.dbSpeedMaxTime{}", TextOf("DoubleSpeedMaxTime_RV"));
 }
 
 void HungerTimeRemoteConfig::Before(RemoteDefaults& dict) {

@@ -2,6 +2,8 @@
 // service and the last from the publisher's kit; no two share a key.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/config/remote_key.h"
@@ -27,6 +29,9 @@ class RemoteConfigGroup : public IRemoteConfigBaseClass {
 
  protected:
   RemoteConfigGroup(const RemoteSource& source, std::vector<RemoteKey> keys);
+
+  /// The value as its source has it.
+  std::string TextOf(std::string_view key) const { return source_.GetValue(key); }
 
  private:
   const RemoteSource& source_;

@@ -124,8 +124,8 @@ void RefreshDisplay() { Player().DisplayChanged.Raise(); }
 void MoveOlderEarning() {
   auto& older = Player().olderEarning_;
   if (!older.Exists()) return;
-  // Written through a key of its own, so that the display is not refreshed in the midst of a read.
-  Stored<IdleCurrency>("currencyPerItem", PerAnimalRow, 0) = older.Get();
+  // Written straight to the key, so that the display is not refreshed in the midst of a read.
+  IdleCurrency::SetIdleCurrency(fmt::format("{}currencyPerItem", PerAnimalRow().prefix), older);
   older.Delete();
 }
 

@@ -16,7 +16,8 @@ void CreatureRenderer::AddTo(DrawList& list) const {
            .tint = tint,
            .shadow = shadow,
            .creature = made,
-           .pose = animator ? made->PoseAt(animator->CurrentState(), animator->Phase()) : 0});
+           .pose = animator ? made->PoseAt(animator->CurrentState(), animator->Phase()) : 0,
+           .instanced = instanced});
 }
 
 }  // namespace wrigglet

@@ -16,6 +16,8 @@ class CreatureRenderer : public Drawable {
   Ref<Animator> animator;
   Color tint = kWhite;
   Shadow shadow = kBlobShadow;
+  /// Without it, this creature costs a draw of its own.
+  bool instanced = true;
 
   void AddTo(DrawList& list) const override;
 };

@@ -46,6 +46,8 @@ struct Solid {
   /// Set for a creature, whose `mesh` is the model's.
   const CreatureModel* creature = nullptr;
   float pose = 0;
+  /// Shares one draw with the others of its asset.
+  bool instanced = true;
 
   bool operator==(const Solid&) const = default;
 };

@@ -197,8 +197,7 @@ const Route kOctopusRoute{
     .levelsOutToEat = true,
 };
 
-// ---- Two sides, each with a few entry and exit paths to draw from
-// --------------------------------
+// ---- Two sides, each with a few entry and exit paths to draw from -------------------------------
 
 namespace {
 

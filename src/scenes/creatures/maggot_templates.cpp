@@ -8,9 +8,9 @@
 #include "engine/draw/decal.h"
 #include "engine/draw/mesh_renderer.h"
 #include "engine/draw/particle_system.h"
-#include "engine/draw/preload.h"
 #include "game/level/level_complete_maggot_handler.h"
 #include "game/ui_data.h"
+#include "maggots/animation_instancing.h"
 #include "maggots/base_maggot_handler.h"
 #include "maggots/motion/maggot_body.h"
 #include "maggots/motion/walker.h"
@@ -79,9 +79,8 @@ MaggotModels& Models() { return World::Current().Service<MaggotModels>(); }
 
 Deferred<CreatureModel> WorkerModel(MaggotType type) { return Models().workers.at(type); }
 
-CreatureRenderer& AddSkin(Animator& animator, Deferred<CreatureModel> model, Color colour) {
+CreatureRenderer& AddSkin(Animator& animator, Color colour) {
   auto& skin = animator.GetNode().Add<CreatureRenderer>();
-  skin.model = std::move(model);
   skin.animator = animator;
   skin.tint = colour;
   return skin;
@@ -135,9 +134,11 @@ void BuildMaggots(Node& root, UIData& ui) {
   ui.jumpMaggot = BuildJumper;
   ui.lcMaggotHandler = BuildDancer;
 
-  auto& preload = root.AddChild("maggotModels").Add<Preload>();
-  for (const MaggotType type : kBodiedKinds) preload.Add(WorkerModel(type));
-  preload.Add(Models().dancer);
+  AnimationInstancing& crowd = Instancing();
+  crowd.maggotAnimationNormalPrototype = WorkerModel(MaggotType::Normal);
+  for (const MaggotType type : kBodiedKinds) crowd.animationTextures.push_back(WorkerModel(type));
+  crowd.animationTextures.push_back(Models().dancer);
+  root.AddChild("maggotModels").Add<TestAnimationInstancing>();
 }
 
 void DressMaggot(BaseMaggotHandler& maggot, MaggotType type) {
@@ -153,7 +154,8 @@ void DressMaggot(BaseMaggotHandler& maggot, MaggotType type) {
   body.SetLocalScale(0);
   maggot.body = body.Add<MaggotBody>();
   maggot.maggotAnim = body.Add<Animator>(WorkClips());
-  maggot.bodyMesh = AddSkin(*maggot.maggotAnim, WorkerModel(MaggotType::Normal), kWhite);
+  maggot.bodyMesh = AddSkin(*maggot.maggotAnim, kWhite);
+  maggot.eatenParts = body.AddChild("eatenParts");
 
   maggot.rippleEffect = AddRipple(body);
   maggot.g_HappySmiley = AddSmiley(body, "happy");
@@ -165,7 +167,8 @@ void DressMaggot(BaseMaggotHandler& maggot, MaggotType type) {
 
 Animator& AddWriggler(Node& parent, Color colour) {
   auto& animator = parent.AddChild("wriggler").Add<Animator>(WorkClips());
-  AddSkin(animator, WorkerModel(MaggotType::Normal), colour);
+  AddSkin(animator, colour);
+  animator.GetNode().Add<AssignAnimationInstancingPrototype>();
   return animator;
 }
 
@@ -173,7 +176,7 @@ Animator& AddDancer(Node& parent, Color colour) {
   Node& body = parent.AddChild("body");
   body.SetLocalScale(kDancerSize);
   auto& animator = body.Add<Animator>(DanceClips());
-  AddSkin(animator, Models().dancer, colour);
+  AddSkin(animator, colour).model = Models().dancer;
   return animator;
 }
 

@@ -164,6 +164,10 @@ TEST_F(RendererTest, EachOfACrowdFollowsItsOwnAnimatorInOneDraw) {
   EXPECT_TRUE(Shows(kRed, {-0.3F, 0, 0.5F}));
   EXPECT_TRUE(Shows(kBlue, {0.3F, 0, 0}));
   EXPECT_EQ(renderer.Counts().drawCalls, 1);
+
+  world->Root().GetInChildren<CreatureRenderer>()->instanced = false;
+  EXPECT_TRUE(Shows(kRed, {-0.3F, 0, 0.5F}));
+  EXPECT_EQ(renderer.Counts().drawCalls, 2);
 }
 
 TEST_F(RendererTest, ALiveFrameLeavesOutWhatAScreenshotWaitsFor) {

@@ -20,7 +20,7 @@ float Volume(const Solid& solid) {
 
 /// A mirror image has its triangles the other way round, so it cannot share a draw.
 std::pair<const void*, bool> BatchOf(const Solid* solid) {
-  return {solid->asset.address, Volume(*solid) < 0};
+  return {solid->instanced ? solid->asset.address : solid, Volume(*solid) < 0};
 }
 
 /// The viewer in the solid's own space, as `PieceSorter` wants it.
