@@ -30,8 +30,6 @@ constexpr int kEliteAppetite = 3;
 
 constexpr std::string_view kWalkTag = "maggot_walk_catch";
 
-BaseDecayObjHandler& Meal() { return *GameData::Instance().curBaseDecay.As<BaseDecayObjHandler>(); }
-
 /// The bonus wave is over when its last maggot has gone.
 void LeaveBonusWave(const Component& maggot) {
   GameData& data = GameData::Instance();
@@ -82,7 +80,7 @@ Routine RoutedMaggot::BodyEntryPath() {
 Routine RoutedMaggot::SendToDecayObj() {
   tag_ = route_.tags.sendDecay;
   SetDepth(HeldBand().approachDepth);
-  co_await Run(Meal().PlaceOfPart(curDecayToEat), route_.approachTime);
+  co_await walker->MoveToDestination(Meal().Part(curDecayToEat), route_.approachTime);
   if (CreaturesWait()) co_await HoldEat();
 }
 
@@ -348,9 +346,7 @@ Routine RoutedMaggot::Walk(const Curve& curve, std::optional<float> tilt) {
   return walker->MoveToNext(curve);
 }
 
-Routine RoutedMaggot::Run(Vec3 target, float time) {
-  return walker->MoveToDestination(target, time);
-}
+Routine RoutedMaggot::Run(Vec3 target, float time) { return walker->MoveToTarget(target, time); }
 
 void RoutedMaggot::SetDepth(std::optional<Depth> depth) {
   if (depth) ChangeLayer(static_cast<int>(*depth));

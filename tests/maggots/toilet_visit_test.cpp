@@ -70,7 +70,7 @@ TEST(ToiletVisit, AMaggotComesBackInItsColourAndClaimsOnlyAtTheEndOfItsWalk) {
   }
 }
 
-TEST(ToiletVisit, AMaggotThatComesBackToNothingLeavesWithoutAPart) {
+TEST(ToiletVisit, AMaggotThatComesBackToNothingClaimsNoPart) {
   TestLevel level("Cat", 602);
   Outhouse& outhouse = Outhouse::Open(level);
   const auto maggot = level.Start();

@@ -35,8 +35,6 @@ constexpr Seconds kRestBetweenTrips = 1s;
 constexpr Seconds kLifeTick = 1s;
 constexpr float kLifeBarHeight = 0.17F;
 
-BaseDecayObjHandler& Meal() { return *GameData::Instance().curBaseDecay.As<BaseDecayObjHandler>(); }
-
 int FullLife() { return VariableManager::Instance().GrowFlyActiveTimer; }
 
 int PartsPerTrip() {
@@ -139,7 +137,7 @@ Routine BaseFlyHandler::Trip() {
 }
 
 Routine BaseFlyHandler::SendToDecayObj() {
-  co_await walker->MoveToDestination(Meal().PlaceOfPart(curDecayToEat), kApproachTime);
+  co_await walker->MoveToDestination(Meal().Part(curDecayToEat), kApproachTime);
   while (CreaturesWait()) co_await NextFrame();
 }
 
@@ -160,7 +158,7 @@ void BaseFlyHandler::FinishBite() {
 
 Routine BaseFlyHandler::ExitTargetPath() {
   const Curve exit = PathOf(kExitPaths);
-  co_await walker->MoveToDestination(exit.Start(), kApproachTime);
+  co_await walker->MoveToTarget(exit.Start(), kApproachTime);
   walker->Tilt(0);
   co_await Follow(exit);
 }

@@ -46,6 +46,8 @@ struct BaseDecayObjHandler::Progress {
   Stored<bool> hasFruitRV{food + "HasFruitRV", true};
 };
 
+BaseDecayObjHandler& Meal() { return *GameData::Instance().curBaseDecay.As<BaseDecayObjHandler>(); }
+
 BaseDecayObjHandler::BaseDecayObjHandler() = default;
 BaseDecayObjHandler::~BaseDecayObjHandler() = default;
 

@@ -44,8 +44,7 @@ class BaseDecayObjHandler : public DecayObject {
   void ShowParts(int decayedParts) override;
   void HideCurPartsImmediate(int curInx) override;
   void HideCurParts(int curInx, std::function<void()> onComplete) override;
-  /// Where a part is eaten from. It stays on the ground when the object is lifted at the end.
-  Vec3 PlaceOfPart(int index) const { return allDecayParts.at(index)->LocalPosition(); }
+  const Node& Part(int index) const { return *allDecayParts.at(index); }
 
   /// A maggot has raised the part counter to `counter`: sets off any prop that comes loose now.
   virtual void LoosenProps(int /*counter*/) {}
@@ -78,6 +77,9 @@ class BaseDecayObjHandler : public DecayObject {
   /// Made on first use, when the kind is known.
   mutable std::unique_ptr<Progress> progress_;
 };
+
+/// The object being played, for those who eat it. Throws between levels.
+BaseDecayObjHandler& Meal();
 
 /// The base of one kind's class.
 template <class Kind, class Base = BaseDecayObjHandler>

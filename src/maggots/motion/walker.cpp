@@ -96,7 +96,7 @@ Routine Walker::MoveToNext(Curve curve) {
   }
 }
 
-Routine Walker::MoveToDestination(Vec3 target, float targetTime) {
+Routine Walker::MoveToTarget(Vec3 target, float targetTime) {
   Face(target);
   const Vec3 start = GetNode().LocalPosition();
   const float timeToArrive = targetTime * std::min(1.0F, glm::distance(start, target));
