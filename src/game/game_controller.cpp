@@ -1,6 +1,7 @@
 #include "game/game_controller.h"
 
 #include "core/data_save_load_controller.h"
+#include "core/game_data.h"
 #include "engine/world/world.h"
 #include "game/feedback/audio_controller.h"
 #include "game/feedback/haptic_controller.h"
@@ -22,6 +23,7 @@ namespace wrigglet {
 
 void GameController::AddControllers() {
   Node& node = GetNode();
+  gameData = node.Add<GameData>();
   dataSaveCon = node.Add<DataSaveLoadController>();
   uiData = node.Add<UIData>();
   audioCon = node.Add<AudioController>();
@@ -50,9 +52,17 @@ void GameController::FruitComplete() { gameNewLogicController->FruitCompleted();
 
 void GameController::ShowDoubleProfit() { profitBoost->ShowIdle(); }
 void GameController::ShowDoubleSpeed() { speedBoost->ShowIdle(); }
-void GameController::HandleDoubleProfit() { profitBoost->Press(); }
-void GameController::HandleDoubleSpeed() { speedBoost->Press(); }
+Routine GameController::HandleDoubleProfitCo() { return profitBoost->CountDown(); }
+Routine GameController::HandleDoubleSpeedCo() { return speedBoost->CountDown(); }
 void GameController::HandleBonusMaggot() { bonusWave->HandleBonusMaggot(); }
+
+void GameController::HandleDoubleProfit() {
+  if (profitBoost->Press()) StartRoutine(HandleDoubleProfitCo());
+}
+
+void GameController::HandleDoubleSpeed() {
+  if (speedBoost->Press()) StartRoutine(HandleDoubleSpeedCo());
+}
 
 void GameController::HandleTutorialComplete() {
   ShowDoubleProfit();

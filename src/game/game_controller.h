@@ -10,10 +10,12 @@ namespace wrigglet {
 class AudioController;
 class BonusWave;
 class Boost;
+class DanceRvController;
 class DataSaveLoadController;
 class DecayObject;
 class FeverOffer;
 class FlyScreen;
+class GameData;
 class GameNewLogicController;
 class HapticController;
 class Leaderboard;
@@ -31,6 +33,7 @@ class VisitingBird;
 
 class GameController : public GenericSingletonClass<GameController> {
  public:
+  Ref<GameData> gameData;
   Ref<DataSaveLoadController> dataSaveCon;
   Ref<UIData> uiData;
   Ref<AudioController> audioCon;
@@ -46,13 +49,14 @@ class GameController : public GenericSingletonClass<GameController> {
   Ref<RoamingBubble> bubble;
   Ref<PlayerLevel> playerLevel;
 
-  // The features above this floor. The game runs without any of them.
+  // The features above this floor.
   Ref<PathController> pathCon;
   Ref<FlyScreen> flyCon;
   Ref<VisitingBird> crowHandler, chickenHandler;
   Ref<ToiletRow> toilets;
   Ref<FeverOffer> rvFever;
   Ref<ReplacementOffer> replaceMaggotCon;
+  Ref<DanceRvController> drCon;
   Ref<Leaderboard> leaderboard;
 
   /// The stored speed has changed. Every maggot and fly listens.
@@ -109,6 +113,8 @@ class GameController : public GenericSingletonClass<GameController> {
  private:
   void Start() override;
   void ShowFirstScreen();
+  Routine HandleDoubleProfitCo();
+  Routine HandleDoubleSpeedCo();
 };
 
 inline GameController& Game() { return GameController::Instance(); }

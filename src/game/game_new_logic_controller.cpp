@@ -1,11 +1,13 @@
 #include "game/game_new_logic_controller.h"
 
 #include "engine/world/node.h"
+#include "game/game_controller.h"
 #include "game/level/completion_panels.h"
 #include "game/level/level_entry.h"
 #include "game/level/victory_dance.h"
 #include "game/map/world_map.h"
 #include "game/rewards/mid_level_reward.h"
+#include "game/roles/features.h"
 
 namespace wrigglet {
 
@@ -24,6 +26,7 @@ void GameNewLogicController::LoadGameFromFlyEnv() { entry->LoadGameFromFlyEnv();
 void GameNewLogicController::HandleGameComplete() { dance->HandleGameComplete(); }
 void GameNewLogicController::LevelCompleted() { completion->LevelCompleted(); }
 void GameNewLogicController::FruitCompleted() { completion->FruitCompleted(); }
+void GameNewLogicController::FruitCompletionDataReset() { Game().leaderboard->ResetSwaps(); }
 void GameNewLogicController::TleLevelComplete() { completion->TleLevelComplete(); }
 void GameNewLogicController::InterClaimAmount() { midLevel->InterClaimAmount(); }
 

@@ -35,6 +35,8 @@ class GameNewLogicController : public Component {
   void HandleGameComplete();
   void LevelCompleted();
   void FruitCompleted();
+  /// The next food's leaderboard starts over.
+  void FruitCompletionDataReset();
   void TleLevelComplete();
   void InterClaimAmount();
 

@@ -43,19 +43,18 @@ void CopyCreatureSettings(const Constant& constant, GameData& data) {
 
 void GameController::Start() {
   Setup();
-  if (toilets && Constant::Get().isToiletOn > 0) toilets->Initialize();
+  if (Constant::Get().isToiletOn > 0) toilets->Initialize();
   uiData->ShowRewardIcons();
 }
 
 void GameController::Setup() {
   auto& vm = VariableManager::Instance();
   dataSaveCon->Setup();
-  CopyOfferTimes(Constant::Get(), GameData::Instance(), vm);
-  CopyCreatureSettings(Constant::Get(), GameData::Instance());
+  CopyOfferTimes(Constant::Get(), *gameData, vm);
+  CopyCreatureSettings(Constant::Get(), *gameData);
   if (vm.CurrentFlyNo <= 0) vm.GrowFlyCoolingTimer = 0;
-  for (const Ref<VisitingBird>& bird : {crowHandler, chickenHandler}) {
-    if (bird) bird->GetRandTime();
-  }
+  crowHandler->GetRandTime();
+  chickenHandler->GetRandTime();
   SettleUncollected();
 
   uiData->ShowUIData();
@@ -72,7 +71,7 @@ void GameController::SetUpgradeHandlers() {
 
 void GameController::ShowFirstScreen() {
   auto& vm = VariableManager::Instance();
-  const GameData& data = GameData::Instance();
+  const GameData& data = *gameData;
   const int fruitFirst = Constant::Get().fruitFirst;
   const std::optional<int> animal = FirstUnfinished(data.baseDecayObjHandler);
 
@@ -88,7 +87,7 @@ void GameController::ShowFirstScreen() {
 }
 
 void GameController::ShowToiletObj() {
-  SetShown(uiData->toiletObjs, GameData::Instance().gameToiletOn == 1);
+  SetShown(uiData->toiletObjs, gameData->gameToiletOn == 1);
   for (const Ref<ToiletButton>& button : uiData->toiletHandlers) button->ShowWithoutIcons();
 }
 

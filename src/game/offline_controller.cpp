@@ -126,11 +126,19 @@ Routine OfflineController::ShowOfflineItems() {
   co_await ScaleTo(noThanksBtn, 1, 1s);
 }
 
-void OfflineController::Collect(Payout payout) {
-  if (!reward_->Collect(payout, *offlineParticle, [this] { ResetPanel(); })) return;
+void OfflineController::ClosePanel() {
+  if (Collect(Payout::Once)) Ui().CollectEffect();
+}
+
+void OfflineController::CollectX10() {
+  if (RewardX10()) Ui().CollectEffect();
+}
+
+bool OfflineController::Collect(Payout payout) {
+  if (!reward_->Collect(payout, *offlineParticle, [this] { ResetPanel(); })) return false;
   opening_.Cancel();
   RememberNow();
-  Ui().CollectEffect();
+  return true;
 }
 
 void OfflineController::CollectOffline() {

@@ -27,8 +27,8 @@ class OfflineController : public Component {
   bool HasEarningsWaiting() const { return reward_->IsOffered(); }
 
   /// The single collect and the tenfold one.
-  void ClosePanel() { Collect(Payout::Once); }
-  void CollectX10() { Collect(Payout::Tenfold); }
+  void ClosePanel();
+  void CollectX10();
   /// Shrinks the panel away without paying.
   void CollectOffline();
 
@@ -37,7 +37,9 @@ class OfflineController : public Component {
   void OnPause(bool paused) override;
 
   void SetOfflineUI(double secondsAway);
-  void Collect(Payout payout);
+  /// These return whether the press counted.
+  bool Collect(Payout payout);
+  bool RewardX10() { return Collect(Payout::Tenfold); }
   Routine OpenPanel();
   Routine ShowOfflineItems();
   Routine ShrinkAway();

@@ -16,7 +16,6 @@
 #include "game/map/map_camera.h"
 #include "game/map/world_map.h"
 #include "game/rewards/bonus_wave.h"
-#include "game/rewards/roaming_bubble.h"
 #include "game/roles/features.h"
 #include "game/ui_data.h"
 
@@ -47,15 +46,14 @@ void GameController::ClearLevel() {
   gameNewLogicController->dance->Stop();
   spawner->StopAllRoutines();
   levelEnd->StopAllRoutines();
-  bonusWave->LeaveLevel();
-  bubble->CallBack();
+  BonusWave::LeaveLevel();
   SettleUncollected();
 
   HideLevelHud();
   uiData->instantiatedNormalMaggots.clear();
   RemoveChildren(*uiData->itemGenerationParent);
   RemoveChildren(*uiData->flyCanvasParent);
-  GameData::Instance().curBaseDecay = nullptr;
+  gameData->curBaseDecay = nullptr;
 }
 
 void GameController::ShowMain() {
@@ -64,7 +62,7 @@ void GameController::ShowMain() {
 }
 
 void GameController::HandleDecayedObjGeneration() {
-  GameData::Instance().isBackFromAnimal = true;
+  gameData->isBackFromAnimal = true;
   ShowMain();
   ShowLevel();
 }
@@ -83,8 +81,7 @@ void GameController::Game_MainFromFruitScreen() {
 }
 
 void GameController::Game_FlyScreen() {
-  if (!flyCon) return;
-  GameData::Instance().isFlyScreen = true;
+  gameData->isFlyScreen = true;
   ClearLevel();
   Hide(uiData->gameEnv);
   Show(uiData->flyEnv);
@@ -93,7 +90,7 @@ void GameController::Game_FlyScreen() {
 
 void GameController::LoadGameEnv() {
   LogInfo("LoadGameEnv");
-  GameData::Instance().loadFromMainScreen = true;
+  gameData->loadFromMainScreen = true;
   gameNewLogicController->LoadGameEnvironment();
 }
 

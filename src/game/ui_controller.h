@@ -22,9 +22,9 @@ class UIController : public GenericSingletonClass<UIController> {
   void Collect10XSlc();
 
   // Boosts.
-  void PressDoubleProfit();
-  void PressDoubleSpeed();
-  void PressBonusMaggot();
+  void PressDoubleProfit() { DoubleProfitReward(); }
+  void PressDoubleSpeed() { DoubleSpeedReward(); }
+  void PressBonusMaggot() { BonusMaggotReward(); }
 
   // The free reward: from the tutorial's button, from the roaming bubble, and its claim.
   void PressFreeRv();
@@ -72,6 +72,17 @@ class UIController : public GenericSingletonClass<UIController> {
   void PressZudBtn();
 
  private:
+  // What the offers grant. The collects return whether the press counted.
+  bool RewardLcx10();
+  bool RewardFruitLcx10();
+  bool RewardSLcx10();
+  bool RewardPlu();
+  void DoubleProfitReward();
+  void DoubleSpeedReward();
+  void BonusMaggotReward();
+  void LoadSquidTle();
+  void LoadHoneyCombTle();
+
   Routine ThankForRating();
 
   Task thanking_;

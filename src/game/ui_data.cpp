@@ -96,7 +96,7 @@ void UIData::ShowRewardIcons() {
   for (std::size_t i = 0; i < animals.size(); ++i) {
     SetShown(mainScreenOrganisms.at(i)->vipIcon, !animals[i]->IsUnlocked());
   }
-  if (Game().toilets) Game().toilets->SetUI();
+  Game().toilets->SetUI();
 }
 
 void UIData::ShowSquidRvIcons() { kSquidLevel.ShowIcon(); }

@@ -106,7 +106,8 @@ class UIData : public Component {
   std::vector<Ref<MapTile>> fruitClickHandler;
 
   // Tutorials.
-  Ref<Node> tutorialObj, hand1, maggotTutorial, handMaggotTutorial;
+  Ref<Node> tutorialObj, maggotTutorial, handMaggotTutorial;
+  Ref<Node> hand1, hand2, hand3;  ///< At the number, the speed and the hunger upgrade.
   Ref<Node> envTutorial, fruitTutorial, growTutorial;
 
   // The animal completion panel.

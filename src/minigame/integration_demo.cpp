@@ -22,7 +22,7 @@ void IntegrationDemo::OnEnable() {
   const VariableManager& settings = VariableManager::Instance();
   hub.SetMusicOn(settings.IsMusicOn);
   hub.SetSoundOn(settings.IsSoundOn);
-  hub.onGameInitialize.Subscribe(this, [this] { zudGameController->StartGame(); });
+  hub.onGameInitialize.Subscribe(this, [this] { OnGameDataInitialize(); });
   hub.onHomeBtnClickedFromGameCompleted.Subscribe(this, [this] { BackToHomeGame(); });
   hub.onLevelGiveUp.Subscribe(this, [this](int /*level*/) { BackToHomeGame(); });
 }
@@ -33,6 +33,8 @@ void IntegrationDemo::OnDisable() {
   if (zudGameController) zudGameController->BgMusic->Stop();
   if (VariableManager::Instance().IsMusicOn) Game().audioCon->PlayMusic();
 }
+
+void IntegrationDemo::OnGameDataInitialize() const { zudGameController->StartGame(); }
 
 void IntegrationDemo::BackToHomeGame() {
   if (!gameObjInstance) return;

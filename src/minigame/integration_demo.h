@@ -17,6 +17,7 @@ class IntegrationDemo : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void OnGameDataInitialize() const;
   void BackToHomeGame();
 
   Ref<Node> gameObjInstance;

@@ -26,6 +26,8 @@ void SceneManager::LoadLevel() {
     CardHub().OnNoLevelLeft();
     return;
   }
+  m_GameMode = GameMode::Arcade;
+  LastLevel = level;
   board->InitTable();
   board->ShowPlayGame();
 }
@@ -49,7 +51,11 @@ void SceneManager::SetHintLevel() {
 void SceneManager::NotBelowZero(int& level) { level = std::max(level, 0); }
 
 void SceneManager::CreateNewDataUser() {
-  for (const Power power : kPowers) AddPower(power, CardHub().defaultPowersFirst[power]);
+  const ZudGameController& hub = CardHub();
+  AddHint(hub.defaultHintFirst);
+  AddShuffle(hub.defaultShuffleFirst);
+  AddUndo(hub.defaultUndoFirst);
+
   std::string records;
   for (int level = 0; level < config->MaxLevel; ++level) {
     records += level == 0 ? "+1-0-0" : "+0-0-0";

@@ -17,6 +17,8 @@ class PlayGameController;
 
 class SceneManager : public Component {
  public:
+  enum class GameMode { Arcade, Classic, Daily };
+
   Ref<Config> config;
   Ref<PlayGameController> board;
 
@@ -24,6 +26,9 @@ class SceneManager : public Component {
   std::vector<LevelData> AllDailyData;
   /// The level to play next, as an index into `AllLevelData`.
   Stored<int> CurrentLevel_V{"currentlevel", 0, {.mend = NotBelowZero}};
+  /// Of the level last started.
+  GameMode m_GameMode = GameMode::Arcade;
+  int LastLevel = 0;
 
   /// Once a visit: reads the levels and, on the very first, grants the starting powers.
   void Init();
@@ -32,10 +37,16 @@ class SceneManager : public Component {
   void StartWithoutLoading();
 
   int GetPower(Power power) const { return counts_[power]; }
+  int GetHint() const { return GetPower(Power::Hint); }
+  int GetShuffle() const { return GetPower(Power::Shuffle); }
+  int GetUndo() const { return GetPower(Power::Undo); }
   /// `times` is negative to spend.
   void AddPower(Power power, int times);
+  void AddHint(int times) { AddPower(Power::Hint, times); }
+  void AddShuffle(int times) { AddPower(Power::Shuffle, times); }
+  void AddUndo(int times) { AddPower(Power::Undo, times); }
   /// No shuffle is left.
-  bool CheckShuffle() const { return GetPower(Power::Shuffle) == 0; }
+  bool CheckShuffle() const { return GetShuffle() == 0; }
 
   int GetHintLevel() const { return hintLevel_; }
   /// Counts from 1 to 5, round and round.

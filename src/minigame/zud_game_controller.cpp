@@ -8,6 +8,7 @@
 #include "minigame/board/card_template_controller.h"
 #include "minigame/board/play_game_controller.h"
 #include "minigame/scene_manager.h"
+#include "minigame/screens/card_screens.h"
 
 namespace wrigglet {
 namespace {
@@ -45,28 +46,28 @@ Routine ZudGameController::Open() {
 }
 
 void ZudGameController::AnswerOwnEvents() {
-  onGameFailed.Subscribe(this, [this](const auto&) { OpenScreen(gameFailScreenTemplate); });
-  onGameCompleted.Subscribe(this, [this](const auto&) { OpenScreen(gameWinScreenTemplate); });
+  onGameFailed.Subscribe(this, [this](const auto&) { OnGameFail(); });
+  onGameCompleted.Subscribe(this, [this](const auto&) { OnGameWin(); });
   onRewardSpecialCardMatched.Subscribe(this,
                                        [this](const Triple& cards) { OnSpecialCardMerged(cards); });
-  for (const Power power : kPowers) {
-    onNoPowerLeft[power].Subscribe(this, [this, power] { OpenScreen(powerPopups[power]); });
-  }
+  onNoHintLeft.Subscribe(this, [this] { OnNoHintPowerLeft(); });
+  onNoShuffleLeft.Subscribe(this, [this] { OnNoShufflePowerLeft(); });
+  onNoUndoLeft.Subscribe(this, [this] { OnNoUndoPowerLeft(); });
 }
 
 void ZudGameController::StartGame() const { sceneManager->StartWithoutLoading(); }
 
 void ZudGameController::PlayNextGame() {
-  sceneManager->CurrentLevel_V = levelIndexToLoad;
+  currentLevel() = levelIndexToLoad;
   LogInfo("Level {}", GetCurrentLevelIndex());
   StartGame();
   ++levelIndexToLoad;
 }
 
-int ZudGameController::GetCurrentLevelIndex() const { return sceneManager->CurrentLevel_V; }
+Stored<int>& ZudGameController::currentLevel() const { return sceneManager->CurrentLevel_V; }
 
 void ZudGameController::OnNoLevelLeft() {
-  OpenScreen(comingSoonScreenTemplate);
+  Instantiate(comingSoonScreenTemplate, *this);
   EnableInput(true);
 }
 
@@ -87,8 +88,8 @@ void ZudGameController::IsOnMusic() const {
   BgMusic->Play();
 }
 
-void ZudGameController::OpenScreen(const Template<Node>& screen) const {
-  Instantiate(screen, *this);
+PowerPopup& ZudGameController::GetPopup(Power power) const {
+  return *Instantiate(powerPopups[power], *this);
 }
 
 void ZudGameController::OnSpecialCardMerged(const Triple& cards) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/stored.h"
 #include "engine/world/component.h"
 #include "engine/world/event.h"
 #include "engine/world/templates.h"
@@ -15,6 +16,7 @@ namespace wrigglet {
 class AudioSource;
 class CardTemplateController;
 class FxManager;
+class PowerPopup;
 class SceneManager;
 
 enum class SoundIngame {
@@ -50,19 +52,20 @@ class ZudGameController : public Component {
   Event<const Triple&> onRewardSpecialCardMatched;
   Event<const Triple&> on3CardMatched;
   /// A power was pressed of which the player has none.
-  PerPower<Event<>> onNoPowerLeft;
+  Event<> onNoHintLeft, onNoShuffleLeft, onNoUndoLeft;
 
   Ref<SceneManager> sceneManager;
   Ref<FxManager> fxManager;
 
-  PerPower<int> defaultPowersFirst{5, 5, 5};
-  PerPower<int> powersReceivedByAd{1, 1, 1};
+  /// Powers granted on the very first visit, and by a pop-up.
+  int defaultHintFirst = 5, defaultShuffleFirst = 5, defaultUndoFirst = 5;
+  int hintPowerReceivedByAd = 1, shufflePowerReceivedByAd = 1, undoPowerReceivedByAd = 1;
   int levelIndexToLoad = 0;
 
   Template<Node> gameWinScreenTemplate;
   Template<Node> gameFailScreenTemplate;
   Template<Node> comingSoonScreenTemplate;
-  PerPower<Template<Node>> powerPopups;
+  PerPower<Template<PowerPopup>> powerPopups;
 
   /// The copies that fly from a special triple to `targetPos`, by the cards' `cardID`.
   std::vector<Template<Node>> specialCardsDummy;
@@ -78,8 +81,24 @@ class ZudGameController : public Component {
   void StartGame() const;
   /// Plays `levelIndexToLoad`, and the level after it the next time.
   void PlayNextGame();
-  int GetCurrentLevelIndex() const;
+  Stored<int>& currentLevel() const;
+  int GetCurrentLevelIndex() const { return currentLevel(); }
   void OnNoLevelLeft();
+  /// Opens a power's pop-up.
+  PowerPopup& GetPopup(Power power) const;
+
+  void TriggerLevelLoadedEvent() { onLevelLoaded.Raise(GetCurrentLevelIndex()); }
+  void TriggerLevelGiveUpEvent() { onLevelGiveUp.Raise(GetCurrentLevelIndex()); }
+  void TriggerGameCompletedEvent(const GameCompleteData& data) { onGameCompleted.Raise(data); }
+  void TriggerGameFailedEvent(const GameCompleteData& data) { onGameFailed.Raise(data); }
+  void TriggerHomeBtnClickedFromGameCompleted() { onHomeBtnClickedFromGameCompleted.Raise(); }
+  void TriggerRewardSpecialCardMatched(const Triple& cards) {
+    onRewardSpecialCardMatched.Raise(cards);
+  }
+  void Trigger3CardMatched(const Triple& cards) { on3CardMatched.Raise(cards); }
+  void TriggerOnNoHintLeft() { onNoHintLeft.Raise(); }
+  void TriggerOnNoShuffleLeft() { onNoShuffleLeft.Raise(); }
+  void TriggerOnNoUndoLeft() { onNoUndoLeft.Raise(); }
 
   /// The gate that keeps taps away while cards move.
   static void EnableInput(bool enable);
@@ -103,7 +122,11 @@ class ZudGameController : public Component {
 
   Routine Open();
   void AnswerOwnEvents();
-  void OpenScreen(const Template<Node>& screen) const;
+  void OnGameWin() const { Instantiate(gameWinScreenTemplate, *this); }
+  void OnGameFail() const { Instantiate(gameFailScreenTemplate, *this); }
+  void OnNoHintPowerLeft() const { GetPopup(Power::Hint); }
+  void OnNoShufflePowerLeft() const { GetPopup(Power::Shuffle); }
+  void OnNoUndoPowerLeft() const { GetPopup(Power::Undo); }
   void OnSpecialCardMerged(const Triple& cards);
   Routine FlySpecialCard(Ref<Node> copy, Seconds delay);
 };

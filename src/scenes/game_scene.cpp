@@ -7,10 +7,10 @@
 #include "game/level/event_levels.h"
 #include "scenes/cards/card_game.h"
 #include "scenes/creatures/maggot_templates.h"
+#include "scenes/events/level_events.h"
 #include "scenes/flies/fly_screen.h"
 #include "scenes/flies/fly_templates.h"
 #include "scenes/hud/leaderboard.h"
-#include "scenes/events/level_events.h"
 #include "scenes/hud/upgrade_buttons.h"
 #include "scenes/kit/kit.h"
 #include "scenes/level_objects.h"
@@ -23,9 +23,7 @@ namespace wrigglet {
 namespace {
 
 SceneContext BuildFrame(Node& root) {
-  Node& controllers = root.AddChild("Controllers");
-  controllers.Add<GameData>();
-  auto& game = controllers.Add<GameController>();
+  auto& game = root.AddChild("Controllers").Add<GameController>();
   game.AddControllers();
 
   UIData& ui = *game.uiData;
@@ -37,7 +35,6 @@ SceneContext BuildFrame(Node& root) {
   return {.root = root,
           .game = game,
           .ui = ui,
-          .buttons = UIController::Instance(),
           .slots = BuildHud(root, ui),
           .popUps = AddCanvas(root, "RewardPopUps", kPopUpOrder),
           .completion = AddCanvas(root, "Completion", kCompletionOrder),
@@ -87,7 +84,6 @@ void BuildGameScene(Node& root) {
   BuildCompletionPanels(scene);
   BuildFoodCompletionPanel(scene);
   BuildOfflinePanel(scene);
-
 }
 
 }  // namespace wrigglet

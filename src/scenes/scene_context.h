@@ -2,12 +2,10 @@
 // controllers to hand their references to.
 #pragma once
 
-#include <functional>
-
 #include "engine/world/node.h"
 #include "game/game_controller.h"
-#include "game/ui_controller.h"
 #include "game/ui_data.h"
+#include "scenes/calls.h"
 #include "scenes/hud/hud.h"
 
 namespace wrigglet {
@@ -17,7 +15,6 @@ struct SceneContext {
   Node& root;
   GameController& game;
   UIData& ui;
-  UIController& buttons;
   HudSlots slots;
 
   // Canvases over the HUD, from the bottom up. Within one, what is built later lies on top.
@@ -25,11 +22,6 @@ struct SceneContext {
   Node& completion;  ///< The panels that end a level.
   Node& offline;     ///< Over the card game too, since the player can leave at any time.
   Node& bursts;      ///< Coins that fly over a panel.
-
-  /// What a button calls, as in `scene.Press(&UIController::PressSettings)`.
-  std::function<void()> Press(void (UIController::*handler)()) const {
-    return [target = Ref<UIController>(buttons), handler] { ((*target).*handler)(); };
-  }
 };
 
 }  // namespace wrigglet

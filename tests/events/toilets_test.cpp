@@ -29,6 +29,18 @@ TEST(Toilets, AreOffUnlessAskedFor) {
   EXPECT_TRUE(ToiletAt(0).WaitingMaggots.empty());
 }
 
+TEST(Toilets, TheOlderLayoutShowsTheRowOnlyIfItIsOnAndItsButtonBare) {
+  for (const int isOn : {0, 1}) {
+    LevelEventGame game(1, "{}");
+    GameData::Instance().gameToiletOn = isOn;
+    Game().ShowToiletObj();
+    EXPECT_EQ(Ui().toiletObjs->IsActive(), isOn == 1);
+    const auto button = Ui().toiletHandlers.at(0).As<ToiletHandler>();
+    EXPECT_TRUE(button->GetNode().IsActiveSelf());
+    EXPECT_FALSE(button->vipIcon->IsActiveSelf() || button->plusIcon->IsActiveSelf());
+  }
+}
+
 TEST(Toilets, AVisitPlaysThreeAnimationsAndSendsTheMaggotBackToWork) {
   LevelEventGame game(1, R"({"IsToiletOn":1, "ToiletSpeed":2})");
   const Ref<BaseMaggotHandler> maggot = AwaitVisitor(game);

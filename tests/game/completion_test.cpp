@@ -18,7 +18,7 @@ constexpr double kReward = 75;
 
 void Enter(TestGame& game, Handler way) {
   if (way != nullptr) (Buttons().*way)();
-  game.Wait(0.2s);
+  game.Wait(0.3s);
 }
 
 TEST(Completion, EachPanelPaysOnceClosesItselfAndLeadsOn) {
@@ -125,6 +125,34 @@ TEST(Completion, AFoodRanksThePlayerAndUnlocksTheNext) {
   EXPECT_EQ(rivals.resets, 1);
   EXPECT_EQ(game.Store().GetInt("NoOfFruitsPlayed"), 1);
   EXPECT_EQ(game.Store().GetInt("AvocadoIsUnlocked"), 1);
+}
+
+TEST(Completion, EachKindOfLevelIsReportedByItsName) {
+  struct Case {
+    Handler wayIn;
+    std::string name;
+    int starts;
+  };
+  for (const Case& each :
+       {Case{nullptr, "Cat", 1}, Case{&UIController::PressFruitToPlay, "Apple", 1},
+        Case{&UIController::PressHoneyCombBtn, "Umbrella_Candy", 0}}) {
+    TestGame game({.save = Idle()});
+    Enter(game, each.wayIn);
+    EatEverything();
+    game.Wait(12s);
+    EXPECT_EQ(TimesReported("Start" + each.name), each.starts) << each.name;
+    EXPECT_EQ(TimesReported("Complete_" + each.name), 1) << each.name;
+  }
+}
+
+TEST(Completion, AFoodCountsOnTopOfTheStoredCountUpToTheLastFood) {
+  for (const int before : {4, 11}) {
+    TestGame game({.save = Idle({{"NoOfFruitsPlayed", before}})});
+    Enter(game, &UIController::PressFruitToPlay);
+    EatEverything();
+    game.Wait(12s);
+    EXPECT_EQ(game.Store().GetInt("NoOfFruitsPlayed"), std::min(before + 1, 11));
+  }
 }
 
 TEST(Completion, ClosingTheGameBeforeTheCollectLosesNothingAndPaysOnce) {

@@ -28,6 +28,14 @@ TEST(Sound, AnUpgradePlaysTwoSourcesAndWhatIsNoEffectPlaysNothing) {
   EXPECT_EQ(Played("music"), 1);
 }
 
+TEST(Sound, CanBePausedAltogether) {
+  TestWorld world;
+  for (const bool isPause : {true, false}) {
+    AudioController::PauseSound(isPause);
+    EXPECT_EQ(world->Service<Audio>().ListenerVolume(), isPause ? 0 : 1);
+  }
+}
+
 TEST(Settings, ASwitchsOwnPressAlreadyObeysIt) {
   TestGame game({.save = Idle()});
   game.Tap("PressSettings");
@@ -66,14 +74,31 @@ TEST(RateUs, LightsTheStarsThanksOnceAndSendsOnlyHappyPlayersToTheStore) {
   }
 }
 
+CoinHolder& AddHiddenBurst(TestWorld& world) {
+  Node& node = world.AddNode();
+  node.Hide();
+  auto& burst = node.Add<CoinHolder>();
+  for (int i = 0; i < CoinHolder::kCoins; ++i) burst.coins.emplace_back(node.AddChild());
+  burst.endPoint = world->Scene().AddChild("", {100, 300, 0});
+  return burst;
+}
+
+TEST(CoinBurst, ATrailShrinksOnItsWayToTheEndPointAndThenHides) {
+  TestWorld world;
+  CoinHolder& burst = AddHiddenBurst(world);
+  Show(burst);
+  burst.StartRoutine(burst.CollectCoin());
+  world.Wait(2.2s);
+  EXPECT_FALSE(burst.GetNode().IsActive());
+  EXPECT_LT(glm::distance(burst.coins[4]->Position(), burst.endPoint->Position()), 1);
+  EXPECT_NEAR(burst.coins[4]->LocalScale().x, 0.2, 0.001);
+}
+
 TEST(CoinBurst, SpreadsInARingAndHidesItselfOnlyIfItHasADestination) {
   for (const bool hasDes : {false, true}) {
     TestWorld world;
-    Node& node = world.AddNode();
-    node.Hide();
-    auto& burst = node.Add<CoinHolder>();
-    for (int i = 0; i < CoinHolder::kCoins; ++i) burst.coins.emplace_back(node.AddChild());
-    burst.endPoint = world->Scene().AddChild("", {100, 300, 0});
+    CoinHolder& burst = AddHiddenBurst(world);
+    Node& node = burst.GetNode();
     burst.hasDes = hasDes;
     node.Show();
     world.Wait(2s);

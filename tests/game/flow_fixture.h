@@ -12,6 +12,7 @@
 #include "game/roles/decay_object.h"
 #include "game/ui_controller.h"
 #include "game/ui_data.h"
+#include "services/analytics.h"
 #include "support/test_game.h"
 
 namespace wrigglet {
@@ -25,6 +26,10 @@ inline double Balance() { return Vm().PlayerCurrency.Get().RealValue(); }
 inline std::string Amount(double value) { return IdleCurrency(value).ToStoredText(); }
 inline std::string Playing() {
   return CurrentObject() ? std::string(CurrentObject()->KindName()) : "";
+}
+
+inline int TimesReported(std::string_view event) {
+  return World::Current().Service<AnalyticsService>().TimesSent(event);
 }
 
 /// Remote values under which no bird, dancer or fever interrupts; `more` is `"key": value, ...`.

@@ -1,3 +1,5 @@
+#include "game/level/level_entry.h"
+
 #include <optional>
 #include <vector>
 
@@ -50,7 +52,7 @@ TEST(LevelEntry, SpecialMaggotsGoOnFromTheStoredProgressOfEveryKindOfLevel) {
   Buttons().ReturnToAnimal();
   EXPECT_EQ(game.Store().GetInt("CatItemsEaten"), 304);
   Buttons().PressFruitToPlay();
-  game.Wait(0.3s);
+  game.Wait(0.4s);
   EXPECT_EQ(game.Store().GetInt("AppleItemsEaten"), 52);
 }
 
@@ -110,6 +112,25 @@ TEST(LevelEntry, TheLastRequestWinsAndLeavingGivesUpAPendingOne) {
   game.Wait(2s);
   EXPECT_EQ(CurrentScreen(), Screen::AnimalMap);
   EXPECT_EQ(Ui().itemGenerationParent->ChildCount(), 0);
+}
+
+TEST(LevelEntry, TheStoredObjectStartsAtOnceAndIsReportedASecondLater) {
+  TestGame game({.save = Idle({{"curDecayedObj", 3}, {"BatItemsEaten", 410}})});
+  Flow().entry->LoadGameEnvStart();
+  EXPECT_EQ(Playing() + TextOf("curProgressText"), "Bat50%");
+  EXPECT_EQ(TimesReported("StartBat"), 0);
+  game.Wait(1.1s);
+  EXPECT_EQ(TimesReported("StartBat"), 1);
+}
+
+TEST(LevelEntry, StartingTheGameAgainKeepsThePlayOrderAndMakesOneLevel) {
+  TestGame game({.save = Idle(), .remote = R"({"firstAnimalToPlay": "Fox"})"});
+  const std::vector<std::string> order = Ui().levelItemNames;
+  Game().StartGame();
+  game.Wait(0.3s);
+  EXPECT_EQ(Ui().levelItemNames, order);
+  EXPECT_EQ(Playing(), "Fox");
+  EXPECT_EQ(Ui().itemGenerationParent->GetAll<DecayObject>().size(), 1U);
 }
 
 TEST(Spawner, MakesTheColonyOneByOneAndThenItsReplacements) {

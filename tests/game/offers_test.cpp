@@ -1,6 +1,8 @@
 #include "engine/ui/image.h"
+#include "engine/world/animator.h"
 #include "game/flow_fixture.h"
-#include "game/rewards/boost.h"
+#include "game/rewards/bonus_wave.h"
+#include "game/rewards/offer_timers.h"
 #include "game/rewards/roaming_bubble.h"
 #include "game/roles/features.h"
 
@@ -51,6 +53,19 @@ TEST(OfferTimers, WaitBehindAPopUpWhileTheFlyCoolsDown) {
   EXPECT_NEAR(Vm().GrowFlyCoolingTimer, 40, 0.5);
 }
 
+TEST(OfferTimers, StandStillWithTimeAndCanBeStartedOver) {
+  TestGame game({.save = Idle(), .remote = Calm(R"("AllBubbleInterval": 5)")});
+  GameController::StopTime();
+  game.Step(400);
+  GameController::StartTime();
+  game.Wait(4s);
+  OfferTimers::ResetTimer();
+  game.Wait(4s);
+  EXPECT_FALSE(Data().bubbleRV);
+  game.Wait(1.1s);
+  EXPECT_TRUE(Data().bubbleRV);
+}
+
 TEST(MidLevelReward, ComesDueAfterAllThreeWaitsAndPaysOnce) {
   TestGame game({.save = Idle({{"CatItemsEaten", 302}}), .remote = Calm()});
   game.Wait(119s);
@@ -86,6 +101,7 @@ TEST(PlayerLevel, RisesWithEachPerCentAndLeavesAGiftWhenItMayNotInterrupt) {
   GainALevel(20);
   EXPECT_EQ(TextOf("pluLevelNoGP"), "Level 2");
   EXPECT_EQ(Vm().PlayerLevelProgress, 0);
+  EXPECT_EQ(Ui().pluFillBar->fillAmount, 1);
   EXPECT_FALSE(Data().isPopUp);
   game.Until("pluGift", 1s);
   game.Tap("pluGift");
@@ -153,6 +169,18 @@ TEST(Bubble, PaysFiveMaggotsWorthOnceAndThenComesAgain) {
   game.Until("rvNormal", 15s);
 }
 
+TEST(Bubble, TheTutorialsOneIsWorth500AndEndsThatTutorial) {
+  TestGame game({.save = Idle({{"isRvTutorialOver", 0}})});
+  Show(Ui().rvForced, Ui().rvTutorial);
+  game.Tap("rvForced");
+  game.Until("Claim", 1s);
+  game.Tap("Claim");
+  game.Wait(1.4s);
+  EXPECT_NEAR(Balance(), 1500, 0.01);
+  EXPECT_EQ(game.Store().GetInt("isRvTutorialOver"), 1);
+  EXPECT_FALSE(CanTap("rvForced") || Data().isPopUp);
+}
+
 GameSetup Colony(int maggots) {
   return {.save = Idle({{"currentMaggotNo0", Amount(maggots)}}), .remote = Calm()};
 }
@@ -179,6 +207,28 @@ TEST(BonusWave, LapsesAfterHalfAMinute) {
   game.Wait(17s);
   EXPECT_FALSE(CanTap("bonusMaggot"));
   game.Until("bonusMaggot", 16s);
+}
+
+TEST(BonusWave, AnOfferStandsThroughAVisitToTheMap) {
+  TestGame game(Colony(2));
+  game.Until("bonusMaggot", 17s);
+  game.Tap("BackMainScreen");
+  game.Wait(5s);
+  Buttons().PressAnimalBackBtn();
+  game.Until("bonusMaggot", 1s);
+}
+
+TEST(BonusWave, CanTakeTurnsWithTheDoubleSpeedButton) {
+  for (const int maggots : {1, 2}) {
+    TestGame game(Colony(maggots));
+    Hide(Ui().doubleSpeed);
+    Game().bonusWave->Show_Speed_MaggotBonus();
+    EXPECT_TRUE(CanTap("doubleSpeed") && !CanTap("bonusMaggot"));
+    Hide(Ui().doubleSpeed);
+    Game().bonusWave->Show_Speed_MaggotBonus();
+    EXPECT_EQ(CanTap("bonusMaggot"), maggots == 2);
+    EXPECT_EQ(CanTap("doubleSpeed"), maggots == 1);
+  }
 }
 
 TEST(BonusWave, MaggotsThatDieWithTheirLevelDoNotHoldUpLaterWaves) {
@@ -212,11 +262,7 @@ TEST(GrowFlyButton, IsEarnedForGoodAndHidesNearTheLevelsEnd) {
 }
 
 TEST(GrowFlyButton, AsksOnceDuringACoolDownAndThenSkipsIt) {
-  struct Nursery : Component, FlyScreen {
-    void ShowFly() override {}
-  };
   TestGame game({.save = Idle()});
-  Game().flyCon = game.AddNode().Add<Nursery>();
   Vm().GrowFlyCoolingTimer = 50;
   Buttons().PressGrowFly();
   game.Wait(0.5s);

@@ -104,6 +104,16 @@ TEST(Offline, LeavingDuringACollectPaysItAndOpensAFreshPanel) {
   EXPECT_FALSE(IsPanelOpen());
 }
 
+TEST(Offline, ShrinkingThePanelAwayPaysNothingAndLetsTheGameGoOn) {
+  TestGame game(TwentyMaggots());
+  game.Away(10min);
+  game.Until("videoBtn", 5s);
+  Game().offlineCon->CollectOffline();
+  game.Wait(2s);
+  EXPECT_NEAR(Balance(), 1000, 500);
+  EXPECT_FALSE(IsPanelOpen() || Data().isPopUp || Data().isOfflinePopUp);
+}
+
 TEST(Offline, ClosingOverAnotherPanelLeavesThatOneInCharge) {
   TestGame game(TwentyMaggots());
   game.Tap("PressSettings");

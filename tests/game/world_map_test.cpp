@@ -52,6 +52,17 @@ TEST(WorldMap, ATapEntersOnlyAnUnfinishedAnimalOfAnOpenEnvironment) {
   EXPECT_FALSE(game.Store().HasKey("RatIsUnlocked"));
 }
 
+TEST(WorldMap, InTheTutorialOnlyTheAnimalUnderThePointerAnswers) {
+  TestGame game({.save = Finished(kAnimalsInSceneOrder, 1, {{"RacoonIsUnlocked", 1}}),
+                 .remote = R"({"IsFruitFirst": -1})"});
+  game.Wait(1.1s);
+  EXPECT_TRUE(Ui().objTutorial[1]->IsActive());
+  Tile(2).Tap();
+  Tile(1).Tap();
+  game.Wait(2s);
+  EXPECT_EQ(Playing(), "Racoon");
+}
+
 TEST(WorldMap, TilesFollowThePlayOrder) {
   TestGame game({.remote = R"({"firstAnimalToPlay": "Fox"})"});
   EXPECT_EQ(Ui().levelItemNames[0] + Ui().levelItemNames[6], "FoxDuck");

@@ -1,6 +1,7 @@
 // The card game as a player meets it, inside the whole game.
 #include "scenes/cards/card_game.h"
 
+#include <limits>
 #include <map>
 #include <set>
 
@@ -205,8 +206,37 @@ TEST(CardGame, LeavingWhileTheGateIsShutStillOpensIt) {
   CardVisit game;
   game.Tap("OnReplayClick");
   ASSERT_FALSE(GateIsOpen());
-  PlayGameController::OnBackClick();
+  Board().OnBackClick();
   game.ExpectBackInMainGame();
+}
+
+TEST(CardGame, GoingBackFromAClearedBoardDoesNotForfeitTheWin) {
+  CardVisit game;
+  game.ClearBoard();
+  game.Tap("OnBackClick");
+  game.Until("OnButtonHomeClick", 4s);
+  EXPECT_EQ(game.Store().GetInt("currentlevel"), 1);
+}
+
+TEST(CardGame, AWildSaveStillPlays) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  CardVisit game({{"currentlevel", -3}, {"HINT", kMost}});
+  EXPECT_EQ(TextOf("cardLevelText"), "Level 1");
+  EXPECT_EQ(Progress().GetHint(), kMost);
+}
+
+TEST(CardGame, AnUndoneCardIsDrawnInItsPlaceAmongItsNeighbours) {
+  CardVisit game({{"currentlevel", kWideLevel}});
+  const std::vector<CardNo> open = Table().ListCardCanClick();
+  game.Pick(open[open.size() - 2]);
+  game.Pick(open.back());
+  game.Press("UndoBtn");
+  game.Press("UndoBtn");
+  EXPECT_EQ(Progress().GetUndo(), 3);
+  for (const Ref<Node>& layer : Board().view->TemplateGroup) {
+    const auto cell = [](const auto& card) { return card->CurrentCard.Position; };
+    EXPECT_TRUE(std::ranges::is_sorted(layer->GetAll<CardTemplateController>(), {}, cell));
+  }
 }
 
 TEST(CardGame, APickWithAFullHolderDoesNothing) {
@@ -282,6 +312,8 @@ TEST(CardGame, TheHintButtonThrobsForFiveSecondsInFifteen) {
   EXPECT_TRUE(game.WaitUntil(throbs, 0.5s));
   game.Wait(2s);
   EXPECT_FALSE(game.WaitUntil(throbs, 8s));
+  Board().OffHint();
+  EXPECT_FALSE(game.WaitUntil(throbs, 8s));
 }
 
 TEST(CardGame, OneTunePlaysAtATimeAndBothFollowTheSettings) {
@@ -294,10 +326,10 @@ TEST(CardGame, OneTunePlaysAtATimeAndBothFollowTheSettings) {
   }
   CardVisit game({{"isMusicOn", 0}, {"isSoundOn", 0}});
   EXPECT_EQ(game.TunesByIsCards(), (Tunes{{true, 0}}));
-  game.ClearBoard();
+  game.Win();
   EXPECT_EQ(CardHub().AllSound.front()->volume, 0);
   EXPECT_EQ(CardHub().fxManager->cardCollectSound->volume, 0);
-  game.Press("OnBackClick");
+  game.Press("OnButtonHomeClick");
   EXPECT_EQ(game.TunesByIsCards(), Tunes{});
 }
 

@@ -71,6 +71,7 @@ TEST(Hud, WithEverythingOnShowNoButtonIsSmallCutOffOrOnAnother) {
     for (const Ref<Node>& popUp : {ui.settingsPopUp, ui.rateUsPopUp, ui.flyCoolDownPopUp}) {
       popUp->SetLocalScale(1);
       popUp->Show();
+      game.Step();
       ExpectRoomy(ButtonsUnder(*popUp));
       popUp->Hide();
     }
@@ -110,18 +111,17 @@ TEST(Hud, APileOfFlyingCoinsCostsNoMoreDrawsThanOne) {
   EXPECT_LE(drawsAfterAdding(150), few + 1);
 }
 
-TEST(Hud, OffersNoFoodLevelThatCouldNotBeLeftOrPlayed) {
-  const struct {
-    StoredValues save;
-    Reach reach;
-  } cases[] = {{{}, Reach::Hidden},
-               {PastTutorials(), Reach::Tappable},
-               {PastTutorials({{"NoOfFruitsPlayed", 99}}), Reach::Hidden}};
-  for (const auto& sample : cases) {
-    TestGame game({.save = sample.save});
-    game.Until("BackMainScreen", 3s);
-    EXPECT_EQ(FindControl("PressFruitToPlay").reach, sample.reach);
+TEST(Hud, TheFoodButtonIsNoDeadEndInTheTutorial) {
+  TestGame game;
+  game.Until("PressFruitToPlay", 3s);
+  game.Tap("PressFruitToPlay");
+  for (int step = 0; step < 3; ++step) {
+    game.Wait(1.1s);
+    ASSERT_TRUE(Ui().hand1->IsActive());
+    game.Tap("itemNoBtn");
   }
+  game.Tap("CloseFruit");
+  EXPECT_EQ(CurrentScreen(), Screen::Animal);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "game/game_controller.h"
 #include "game/game_new_logic_controller.h"
 #include "game/level/completion_panels.h"
-#include "game/rewards/bonus_wave.h"
 #include "game/rewards/free_reward.h"
 #include "game/rewards/player_level.h"
 #include "game/rewards/roaming_bubble.h"
@@ -24,27 +23,30 @@ void CollectEffectIf(bool hasCounted) {
 void UIController::CloseLevelCompletePopUp() {
   CollectEffectIf(Completion().CollectAnimal(Payout::Once));
 }
-void UIController::Collect10Xlc() { CollectEffectIf(Completion().CollectAnimal(Payout::Tenfold)); }
+void UIController::Collect10Xlc() { CollectEffectIf(RewardLcx10()); }
+bool UIController::RewardLcx10() { return Completion().CollectAnimal(Payout::Tenfold); }
+
 void UIController::CloseFruitLC() { Completion().CollectFood(Payout::Once); }
-void UIController::CloseFruitLcReward() {
-  CollectEffectIf(Completion().CollectFood(Payout::Tenfold));
-}
+void UIController::CloseFruitLcReward() { CollectEffectIf(RewardFruitLcx10()); }
+bool UIController::RewardFruitLcx10() { return Completion().CollectFood(Payout::Tenfold); }
+
 void UIController::SquidLevelComplete() {
   CollectEffectIf(Completion().CollectEvent(Payout::Once));
 }
-void UIController::Collect10XSlc() { CollectEffectIf(Completion().CollectEvent(Payout::Tenfold)); }
+void UIController::Collect10XSlc() { CollectEffectIf(RewardSLcx10()); }
+bool UIController::RewardSLcx10() { return Completion().CollectEvent(Payout::Tenfold); }
 
-void UIController::PressDoubleProfit() {
+void UIController::DoubleProfitReward() {
   Ui().RvButtonPressEffect();
   Game().HandleDoubleProfit();
 }
 
-void UIController::PressDoubleSpeed() {
+void UIController::DoubleSpeedReward() {
   Ui().RvButtonPressEffect();
   Game().HandleDoubleSpeed();
 }
 
-void UIController::PressBonusMaggot() {
+void UIController::BonusMaggotReward() {
   Ui().RvButtonPressEffect();
   Game().HandleBonusMaggot();
 }
@@ -63,8 +65,10 @@ void UIController::PressVideoRv() {
 void UIController::Claim() { freeReward->Claim(); }
 
 void UIController::PluEarnedCash() {
-  if (Game().playerLevel->Collect(Payout::Tenfold)) Ui().ButtonPressEffect();
+  if (RewardPlu()) Ui().ButtonPressEffect();
 }
+
+bool UIController::RewardPlu() { return Game().playerLevel->Collect(Payout::Tenfold); }
 
 void UIController::PluNoThanks() { Game().playerLevel->Collect(Payout::Once); }
 

@@ -33,13 +33,9 @@ void FinishMapTutorial() {
   VariableManager::Instance().EnvTutorial = true;
 }
 
-void EnterEvent(const EventLevel& event) {
-  auto& vm = VariableManager::Instance();
-  if (!MayLeaveLevel() || GameData::Instance().isFruitScreen || vm.*event.isCompleted) return;
-  HideFeverPrompts();
-  Flow().entry->LoadEventLevel(event);
-  vm.*event.isUnlocked = true;
-  event.ShowIcon();
+bool MayEnter(const EventLevel& event) {
+  return MayLeaveLevel() && !GameData::Instance().isFruitScreen &&
+         !(VariableManager::Instance().*event.isCompleted);
 }
 
 }  // namespace
@@ -71,7 +67,7 @@ void UIController::PressFruitToPlay() {
   if (!IsLevelRunning() || data.isTleScreen || data.isFruitScreen) return;
   Hide(Ui().fruitTutorial);
   if (FirstUnfinished(data.fruitDecayObjHandler)) {
-    Flow().LoadFruitGame();
+    Flow().entry->LoadFruitGameSoon();
   } else {
     GameData::Instance().isBackFromAnimal = true;
     Game().Game_MainFromFruitScreen();
@@ -134,8 +130,22 @@ void UIController::PressFruitBackBtn() {
   Ui().ButtonPressEffect();
 }
 
-void UIController::PressSquidBtn() { EnterEvent(kSquidLevel); }
-void UIController::PressHoneyCombBtn() { EnterEvent(kHoneyCombLevel); }
+void UIController::PressSquidBtn() {
+  if (!MayEnter(kSquidLevel)) return;
+  LoadSquidTle();
+  VariableManager::Instance().WatchedSquidRv = true;
+  Ui().ShowSquidRvIcons();
+}
+
+void UIController::PressHoneyCombBtn() {
+  if (!MayEnter(kHoneyCombLevel)) return;
+  LoadHoneyCombTle();
+  VariableManager::Instance().WatchedHoneyCombRv = true;
+  Ui().ShowHoneyCombRvIcons();
+}
+
+void UIController::LoadSquidTle() { Flow().entry->LoadEventLevel(kSquidLevel); }
+void UIController::LoadHoneyCombTle() { Flow().entry->LoadEventLevel(kHoneyCombLevel); }
 
 void UIController::ReturnToAnimal() {
   const bool isOnEvent = IsLevelRunning() && GameData::Instance().isTleScreen;

@@ -19,6 +19,7 @@ void UIData::ShowTutorial() {
   if (VariableManager::Instance().IsTutorialOver) return;
   SetUpgradesInteractable(false);
   itemNoBtn->interactable = fruitItemNoBtn->interactable = true;
+  Hide(hand2, hand3);
   if (IsLevelRunning()) Show(hand1, tutorialObj);
 }
 

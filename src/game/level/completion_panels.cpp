@@ -22,9 +22,10 @@
 #include "game/ui_data.h"
 
 namespace wrigglet {
+namespace {
 
 /// A panel whose upper part slides in, and whose buttons follow a moment later.
-struct CompletionPanels::SlidingPanel {
+struct SlidingPanel {
   using Field = Ref<Node> UIData::*;
 
   Field root, confetti;
@@ -32,9 +33,6 @@ struct CompletionPanels::SlidingPanel {
   Field lower, lowerStart, lowerEnd;
   Ref<Text> UIData::*earned;
   Ref<Text> UIData::*tenfold;
-
-  static const SlidingPanel kAnimal;
-  static const SlidingPanel kEvent;
 
   void Close() const {
     const UIData& ui = Ui();
@@ -44,19 +42,17 @@ struct CompletionPanels::SlidingPanel {
   }
 };
 
-const CompletionPanels::SlidingPanel CompletionPanels::SlidingPanel::kAnimal{
-    &UIData::levelComplete,       &UIData::lcConfetti,        &UIData::upperPartLc,
-    &UIData::upperPartLcStartPos, &UIData::upperPartLcDesPos, &UIData::lowerPartLc,
-    &UIData::lowerPartLcStartPos, &UIData::lowerPartLcDesPos, &UIData::lcEarnedMoney,
-    &UIData::lcExtraMoney};
+constexpr SlidingPanel kAnimalPanel{&UIData::levelComplete,       &UIData::lcConfetti,
+                                    &UIData::upperPartLc,         &UIData::upperPartLcStartPos,
+                                    &UIData::upperPartLcDesPos,   &UIData::lowerPartLc,
+                                    &UIData::lowerPartLcStartPos, &UIData::lowerPartLcDesPos,
+                                    &UIData::lcEarnedMoney,       &UIData::lcExtraMoney};
 
-const CompletionPanels::SlidingPanel CompletionPanels::SlidingPanel::kEvent{
-    &UIData::fruitLevelComplete,   &UIData::flcConfetti,        &UIData::upperPartFLc,
-    &UIData::upperPartFLcStartPos, &UIData::upperPartFLcDesPos, &UIData::lowerPartFLc,
-    &UIData::lowerPartFLcStartPos, &UIData::lowerPartFLcDesPos, &UIData::flcEarnedMoney,
-    &UIData::flcExtraMoney};
-
-namespace {
+constexpr SlidingPanel kEventPanel{&UIData::fruitLevelComplete,   &UIData::flcConfetti,
+                                   &UIData::upperPartFLc,         &UIData::upperPartFLcStartPos,
+                                   &UIData::upperPartFLcDesPos,   &UIData::lowerPartFLc,
+                                   &UIData::lowerPartFLcStartPos, &UIData::lowerPartFLcDesPos,
+                                   &UIData::flcEarnedMoney,       &UIData::flcExtraMoney};
 
 constexpr RewardTiming kTiming{.payAfter = 0s, .closeAfter = 1.6s};
 constexpr Seconds kSlideTime = 0.3s;
@@ -76,12 +72,33 @@ void ShowWhatComesNext() {
   line.SetActive(FlagAt(vm.HasRvAnimals, vm.LastUnlockedIndex));
 }
 
+Routine SlideIn(const SlidingPanel* panel) {
+  const UIData& ui = Ui();
+  const IdleCurrency reward = GameData::Instance().lcRewardVal;
+  (ui.*panel->earned)->SetText(reward.ToShortString());
+  (ui.*panel->tenfold)->SetText(Paid(reward, Payout::Tenfold).ToShortString());
+  panel->Close();
+  Show(ui.*panel->root, ui.*panel->confetti, ui.*panel->upper);
+
+  co_await MoveTo(ui.*panel->upper, (ui.*panel->upperEnd)->Position(), kSlideTime);
+  Show(ui.*panel->lower);
+  co_await 1s;
+  MoveTo(ui.*panel->lower, (ui.*panel->lowerEnd)->Position(), kSlideTime);
+}
+
+void LevelCompleteCloseHandle() { kAnimalPanel.Close(); }
+
+void SquidLevelCompleteCloseHandle() {
+  kEventPanel.Close();
+  Hide(Ui().squidComplete);
+}
+
 void FruitLevelCompleteCloseHandler() {
   UIData& ui = Ui();
   Hide(ui.newFruitLc, ui.flcClaimBtn, ui.flcContentOrgPos);
   Show(ui.flcContent);
   ui.flcPlayerObj->SetPosition(ui.pObjOrgPos->Position());
-  if (Game().leaderboard) Game().leaderboard->ResetRows();
+  Game().leaderboard->ResetRows();
 
   const Levels& foods = GameData::Instance().fruitDecayObjHandler;
   VariableManager::Instance().CurFruitsPlayed =
@@ -111,7 +128,7 @@ void CompletionPanels::LevelCompleted() {
   Open();
   ui.curLcLevelText->SetText(LevelName(*CurrentObject()));
   ShowWhatComesNext();
-  StartRoutine(SlideIn(&SlidingPanel::kAnimal));
+  StartRoutine(SlideIn(&kAnimalPanel));
 
   Node& crossPromo = *Game().gameNewLogicController->CrosspromoGO;
   crossPromo.Hide();
@@ -125,7 +142,7 @@ void CompletionPanels::TleLevelComplete() {
   Open();
   Ui().curFLcLevelText->SetText(PanelName(*CurrentObject()));
   Show(Ui().squidComplete);
-  StartRoutine(SlideIn(&SlidingPanel::kEvent));
+  StartRoutine(SlideIn(&kEventPanel));
   RecordCompletion(*CurrentObject());
 }
 
@@ -134,27 +151,11 @@ void CompletionPanels::FruitCompleted() {
   const IdleCurrency reward = GameData::Instance().lcRewardVal;
   Ui().fruitRewardText->SetText(reward.ToShortString());
   Ui().fruitExtraText->SetText(Paid(reward, Payout::Tenfold).ToShortString());
-  if (Game().leaderboard) {
-    ShowFoodRanking(*Game().leaderboard, reward);
-    Game().leaderboard->ResetSwaps();
-  }
+  ShowFoodRanking(*Game().leaderboard, reward);
+  Game().gameNewLogicController->FruitCompletionDataReset();
   StartRoutine(ClimbRanking());
   StartRoutine(PlayHaptic());
   RecordCompletion(*CurrentObject());
-}
-
-Routine CompletionPanels::SlideIn(const SlidingPanel* panel) {
-  const UIData& ui = Ui();
-  const IdleCurrency reward = GameData::Instance().lcRewardVal;
-  (ui.*panel->earned)->SetText(reward.ToShortString());
-  (ui.*panel->tenfold)->SetText(Paid(reward, Payout::Tenfold).ToShortString());
-  panel->Close();
-  Show(ui.*panel->root, ui.*panel->confetti, ui.*panel->upper);
-
-  co_await MoveTo(ui.*panel->upper, (ui.*panel->upperEnd)->Position(), kSlideTime);
-  Show(ui.*panel->lower);
-  co_await 1s;
-  MoveTo(ui.*panel->lower, (ui.*panel->lowerEnd)->Position(), kSlideTime);
 }
 
 Routine CompletionPanels::ClimbRanking() {
@@ -191,15 +192,14 @@ bool CompletionPanels::Collect(NodeArg panel, Payout payout, NodeArg coins,
 
 bool CompletionPanels::CollectAnimal(Payout payout) {
   return Collect(Ui().levelComplete, payout, Ui().lcCoin, [] {
-    SlidingPanel::kAnimal.Close();
+    LevelCompleteCloseHandle();
     Game().HandleDecayedObjGeneration();
   });
 }
 
 bool CompletionPanels::CollectEvent(Payout payout) {
   return Collect(Ui().fruitLevelComplete, payout, Ui().squidLcCoin, [] {
-    SlidingPanel::kEvent.Close();
-    Hide(Ui().squidComplete);
+    SquidLevelCompleteCloseHandle();
     MoveToAnimal();
   });
 }

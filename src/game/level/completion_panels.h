@@ -19,12 +19,9 @@ class CompletionPanels : public Component {
   bool CollectEvent(Payout payout);
 
  private:
-  struct SlidingPanel;
-
   void Awake() override;
   void Open();
   bool Collect(NodeArg panel, Payout payout, NodeArg coins, std::function<void()> close);
-  Routine SlideIn(const SlidingPanel* panel);
   Routine ClimbRanking();
   Routine PlayHaptic();
 

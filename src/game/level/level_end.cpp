@@ -12,7 +12,6 @@
 #include "game/level/level_record.h"
 #include "game/rewards/mid_level_reward.h"
 #include "game/rewards/player_level.h"
-#include "game/rewards/roaming_bubble.h"
 #include "game/roles/decay_object.h"
 #include "game/ui_data.h"
 
@@ -26,7 +25,6 @@ constexpr float kLiftHeight = 0.5F;
 void ClearTheStage(const DecayObject& object) {
   for (const Ref<Node>& part : object.allDecayParts) part->Hide();
   HideLevelHud();
-  Game().bubble->CallBack();
   Game().playerLevel->PutPanelAside();
   Hide(Ui().flyCoolDownPopUp);
   Ui().PopUpClosed();
@@ -48,11 +46,11 @@ void OpenCompletionPanel(const DecayObject& object) {
   GameNewLogicController& flow = *Game().gameNewLogicController;
   flow.midLevel->Dismiss();
   if (object.IsFood()) {
-    flow.FruitCompleted();
+    Game().FruitComplete();
   } else if (EventLevelOf(object.animalType) != nullptr) {
     flow.TleLevelComplete();
   } else {
-    flow.LevelCompleted();
+    Game().LevelComplete();
   }
 }
 

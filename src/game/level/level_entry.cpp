@@ -26,6 +26,7 @@ namespace {
 constexpr Seconds kZoomTime = 1.5s;
 constexpr Seconds kShortWait = 0.1s;
 constexpr Seconds kTutorialDelay = 0.5s;
+constexpr Seconds kLateReport = 1s;
 
 void SetEnvironment(int backdrop) {
   const UIData::Nodes& backdrops = Ui().environment;
@@ -93,7 +94,7 @@ void CheckOfflineOncePerLaunch() {
 void LevelEntry::Begin(Kind kind) {
   GameData& data = GameData::Instance();
   Game().ClearLevel();
-  if (Game().toilets) Game().toilets->RefreshLists();
+  Game().toilets->RefreshLists();
   data.isFruitScreen = kind == Kind::Food;
   data.isTleScreen = kind == Kind::Event;
   data.isMainScreen = data.isFlyScreen = data.isLevelComplete = false;
@@ -119,9 +120,8 @@ void LevelEntry::LoadGameEnvironment() {
 }
 
 void LevelEntry::LoadGameEnvStart() {
-  auto& vm = VariableManager::Instance();
-  vm.CurPlayedLevel = vm.CurDecayedObj;
-  LoadGameEnvironment();
+  EnterAnimalAtOnce(VariableManager::Instance().CurDecayedObj);
+  After(kLateReport, ReportStart);
 }
 
 Routine LevelEntry::LoadGame() {
@@ -158,6 +158,11 @@ void LevelEntry::LoadFruitGame() {
   StartRoutine(LoadFruit());
 }
 
+void LevelEntry::LoadFruitGameSoon() {
+  Begin(Kind::Food);
+  After(kShortWait, [this] { LoadFruitGame(); });
+}
+
 Routine LevelEntry::LoadFruit() {
   // Foods lie on the last animal's backdrop.
   ShowStage(static_cast<int>(Ui().environment.size()) - 1);
@@ -176,13 +181,19 @@ void LevelEntry::LoadGameFromFlyEnv() {
     Game().Game_MainScreen();
     return;
   }
+  EnterAnimalAtOnce(*animal);
+  LogInfo("{}", CurrentObject()->ItemsEaten());
+}
+
+void LevelEntry::EnterAnimalAtOnce(int animal) {
   Begin(Kind::Animal);
-  ChooseAnimal(*animal);
-  BuildCarcassLevel(*animal);
+  ChooseAnimal(animal);
+  BuildCarcassLevel(animal);
   ShowTutorialSoon();
 }
 
 void LevelEntry::LoadEventLevel(const EventLevel& level) {
+  Game().rvFever->HidePrompts();
   Begin(Kind::Event);
   VariableManager::Instance().CurTleLevel = level.index;
   BuildCarcassLevel(level.backdrop);

@@ -1,5 +1,5 @@
 // The ways into a level: an animal from the map, a food, an event level, and the quick return to
-// the animal. None of them enters a finished animal.
+// the animal.
 #pragma once
 
 #include "engine/world/component.h"
@@ -12,10 +12,12 @@ class LevelEntry : public Component {
  public:
   /// The animal `CurPlayedLevel`, while the map's camera closes in on it.
   void LoadGameEnvironment();
-  /// The same from the stored `CurDecayedObj`.
+  /// The animal `CurDecayedObj`, at once.
   void LoadGameEnvStart();
   /// The food `CurFruitsPlayed`.
   void LoadFruitGame();
+  /// Leaves the level now, and goes on to the food a moment later.
+  void LoadFruitGameSoon();
   /// The animal being played, at once; the next one if that is finished, or else the map.
   void LoadGameFromFlyEnv();
   void LoadEventLevel(const EventLevel& level);
@@ -27,6 +29,7 @@ class LevelEntry : public Component {
   enum class Kind { Animal, Food, Event };
 
   void Begin(Kind kind);
+  void EnterAnimalAtOnce(int animal);
   Routine LoadGame();
   Routine LoadFruit();
   Routine ChangeShader(Seconds duration);

@@ -42,12 +42,16 @@ void ResetSpecialMaggots() {
 void CountFoodAndUnlockNext() {
   auto& vm = VariableManager::Instance();
   const Levels& foods = GameData::Instance().fruitDecayObjHandler;
-  const auto finished =
-      std::ranges::count_if(foods, [](const auto& food) { return food->IsFinished(); });
-  if (vm.NoOfFruitsPlayed >= finished) return;
+  if (vm.NoOfFruitsPlayed >= std::ssize(foods)) return;
   vm.NoOfFruitsPlayed += 1;
   vm.NoOfFruitsEaten += 1;
   if (vm.NoOfFruitsEaten < std::ssize(foods)) foods[vm.NoOfFruitsEaten]->SetIsUnlocked(true);
+}
+
+bool IsEveryFinishedFoodCounted() {
+  const auto finished = std::ranges::count_if(GameData::Instance().fruitDecayObjHandler,
+                                              [](const auto& food) { return food->IsFinished(); });
+  return VariableManager::Instance().NoOfFruitsPlayed >= finished;
 }
 
 }  // namespace
@@ -84,7 +88,8 @@ void SettleUncollected() {
   const Ref<LevelObject> level = LevelNamed(Uncollected());
   MarkCollected();
   if (!level || !level->IsFinished()) return;
-  RecordCompletion(*level);
+  // Its panel may have recorded it already, which matters only to the count of foods.
+  if (!level->IsFood() || !IsEveryFinishedFoodCounted()) RecordCompletion(*level);
   VariableManager::Instance().PlayerCurrency += CompletionReward(*level);
 }
 

@@ -12,7 +12,6 @@ IdleCurrency CompletionReward(const LevelObject& level);
 /// What the next food maggot costs, by the cost table.
 IdleCurrency FoodMaggotPrice();
 
-/// Doing this twice for one level changes nothing more.
 void RecordCompletion(const LevelObject& level);
 
 void MarkUncollected(const LevelObject& level);

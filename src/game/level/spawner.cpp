@@ -1,5 +1,8 @@
 #include "game/level/spawner.h"
 
+#include <algorithm>
+#include <map>
+
 #include "core/game_data.h"
 #include "core/variable_manager.h"
 #include "engine/store/stored_settings.h"
@@ -28,18 +31,28 @@ void GenerateObject(const Ref<LevelObject>& kind) {
   object.ShowParts(data.curDecayInx);
 }
 
-std::vector<MaggotType> Specials(SpecialKind::Count SpecialKind::*count) {
-  std::vector<MaggotType> maggots;
-  for (const SpecialKind& kind : kSpecialMaggots) {
-    maggots.insert(maggots.end(), (VariableManager::Instance().*(kind.*count)).Get(), kind.type);
-  }
-  return maggots;
+const SpecialKind& SpecialKindOf(MaggotType type) {
+  return *std::ranges::find(kSpecialMaggots, type, &SpecialKind::type);
 }
 
-void StartAll(const std::vector<MaggotType>& maggots) {
-  for (const MaggotType type : maggots) {
-    if (IsLevelRunning()) Spawner::StartMaggot(type);
+void StartMaggots(MaggotType type, int count) {
+  for (int i = 0; i < count && IsLevelRunning(); ++i) Spawner::StartMaggot(type);
+}
+
+void StartOwned(MaggotType type) {
+  StartMaggots(type, VariableManager::Instance().*SpecialKindOf(type).owned);
+}
+
+void StartExtra(MaggotType type) {
+  StartMaggots(type, VariableManager::Instance().*SpecialKindOf(type).extra);
+}
+
+std::map<MaggotType, int> Replacements() {
+  std::map<MaggotType, int> counts;
+  for (const SpecialKind& kind : kSpecialMaggots) {
+    counts[kind.type] = VariableManager::Instance().*kind.replaced;
   }
+  return counts;
 }
 
 /// Counts those on the field, since a maggot that is bought meanwhile arrives by itself.
@@ -97,9 +110,24 @@ Ref<Maggot> Spawner::StartMaggot(MaggotType type) {
 }
 
 void Spawner::GenerateSpecialMaggots() {
-  StartAll(Specials(&SpecialKind::owned));
-  StartAll(Specials(&SpecialKind::extra));
+  GenerateSuperMaggot();
+  GenerateRobotMaggot();
+  GenerateNinjaMaggot();
+  GenerateWizardMaggot();
+  GenerateSpecialSuperMaggot();
+  GenerateSpecialRobotMaggot();
+  GenerateSpecialNinjaMaggot();
+  GenerateSpecialWizardMaggot();
 }
+
+void Spawner::GenerateSuperMaggot() { StartOwned(MaggotType::Super); }
+void Spawner::GenerateRobotMaggot() { StartOwned(MaggotType::Robot); }
+void Spawner::GenerateNinjaMaggot() { StartOwned(MaggotType::Ninja); }
+void Spawner::GenerateWizardMaggot() { StartOwned(MaggotType::Wizard); }
+void Spawner::GenerateSpecialSuperMaggot() { StartExtra(MaggotType::Super); }
+void Spawner::GenerateSpecialRobotMaggot() { StartExtra(MaggotType::Robot); }
+void Spawner::GenerateSpecialNinjaMaggot() { StartExtra(MaggotType::Ninja); }
+void Spawner::GenerateSpecialWizardMaggot() { StartExtra(MaggotType::Wizard); }
 
 Routine Spawner::GenerateColony() {
   while (IsColonyShort()) {
@@ -112,9 +140,9 @@ Routine Spawner::GenerateColony() {
 
 Routine Spawner::GenerateMaggotCo() {
   // Listed first, since a replacement that is claimed meanwhile arrives by itself.
-  const std::vector<MaggotType> replacements = Specials(&SpecialKind::replaced);
+  const std::map<MaggotType, int> replacements = Replacements();
   co_await GenerateColony();
-  StartAll(replacements);
+  for (const auto& [type, count] : replacements) StartMaggots(type, count);
 }
 
 Routine Spawner::GenerateFruitMaggot_FlyCo() {
@@ -123,7 +151,6 @@ Routine Spawner::GenerateFruitMaggot_FlyCo() {
 }
 
 Routine Spawner::GenerateFlyCo() {
-  if (!Ui().flyHandlerPrefab) co_return;
   const auto& vm = VariableManager::Instance();
   // Read once: a fly that dies meanwhile must not keep a later one from coming.
   const int living = vm.CurrentFlyNo;

@@ -28,6 +28,16 @@ class Spawner : public Component {
   void GeneralSpecialMaggot() { StartRoutine(GenerateSpecialMaggotCo()); }
 
  private:
+  // Those that the player owns for good, and those that last until the animal is finished.
+  static void GenerateSuperMaggot();
+  static void GenerateRobotMaggot();
+  static void GenerateNinjaMaggot();
+  static void GenerateWizardMaggot();
+  static void GenerateSpecialSuperMaggot();
+  static void GenerateSpecialRobotMaggot();
+  static void GenerateSpecialNinjaMaggot();
+  static void GenerateSpecialWizardMaggot();
+
   Routine GenerateMaggotCo();
   Routine GenerateFruitMaggot_FlyCo();
   Routine GenerateFlyCo();

@@ -9,27 +9,22 @@
 #include "game/ui_data.h"
 
 namespace wrigglet {
+namespace {
 
-struct VictoryDance::HalfRow {
-  int rowNo;
-  bool isRight;
+struct HalfRow {
   Ref<Node> UIData::*start;
   UIData::Nodes UIData::*places;
-
-  static const std::array<HalfRow, 4> kAll;
-  static const HalfRow& Of(const LevelCompleteMaggotHandler& dancer) {
-    return kAll.at(dancer.rowNo * 2 + (dancer.isRight ? 1 : 0));
-  }
 };
 
-const std::array<VictoryDance::HalfRow, 4> VictoryDance::HalfRow::kAll{{
-    {0, false, &UIData::row1LeftPos, &UIData::row1MidLPos},
-    {0, true, &UIData::row1RightPos, &UIData::row1MidRPos},
-    {1, false, &UIData::row2LeftPos, &UIData::row2MidLPos},
-    {1, true, &UIData::row2RightPos, &UIData::row2MidRPos},
-}};
-
-namespace {
+const HalfRow& HalfRowAt(int rowNo, bool isRight) {
+  static constexpr std::array<HalfRow, 4> kHalfRows{{
+      {&UIData::row1LeftPos, &UIData::row1MidLPos},
+      {&UIData::row1RightPos, &UIData::row1MidRPos},
+      {&UIData::row2LeftPos, &UIData::row2MidLPos},
+      {&UIData::row2RightPos, &UIData::row2MidRPos},
+  }};
+  return kHalfRows.at(rowNo * 2 + (isRight ? 1 : 0));
+}
 
 constexpr Seconds kWalkTime = 2s;
 constexpr Seconds kDanceTime = 3s;
@@ -48,22 +43,26 @@ void VictoryDance::Stop() {
 }
 
 Routine VictoryDance::Dance() {
-  for (const HalfRow& row : HalfRow::kAll) StartRoutine(GenerateRow(&row));
+  StartRoutine(GenerateFirstLRow());
+  StartRoutine(GenerateFirstRRow());
+  StartRoutine(GenerateSecondLRow());
+  StartRoutine(GenerateSecondRRow());
   co_await kWalkTime;
   ShowDanceAnim();
   co_await kDanceTime;
   SendInitial();
 }
 
-Routine VictoryDance::GenerateRow(const HalfRow* row) {
+Routine VictoryDance::GenerateRow(int rowNo, bool isRight) {
+  const HalfRow& row = HalfRowAt(rowNo, isRight);
   const UIData& ui = Ui();
-  for (const Ref<Node>& place : ui.*row->places) {
+  for (const Ref<Node>& place : ui.*row.places) {
     const Ref<LevelCompleteMaggotHandler> dancer =
         Instantiate(ui.lcMaggotHandler, ui.itemGenerationParent);
-    dancer->GetNode().SetPosition((ui.*row->start)->Position());
+    dancer->GetNode().SetPosition((ui.*row.start)->Position());
     Show(dancer);
-    dancer->rowNo = row->rowNo;
-    dancer->isRight = row->isRight;
+    dancer->rowNo = rowNo;
+    dancer->isRight = isRight;
     lcMags.push_back(dancer);
     Walk(*dancer, *place);
     co_await NextFrame();
@@ -75,7 +74,9 @@ void VictoryDance::ShowDanceAnim() const {
 }
 
 void VictoryDance::SendInitial() const {
-  for (const auto& dancer : lcMags) Walk(*dancer, *(Ui().*HalfRow::Of(*dancer).start));
+  for (const auto& dancer : lcMags) {
+    Walk(*dancer, *(Ui().*HalfRowAt(dancer->rowNo, dancer->isRight).start));
+  }
 }
 
 }  // namespace wrigglet

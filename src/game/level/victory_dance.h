@@ -18,10 +18,12 @@ class VictoryDance : public Component {
   void Stop();
 
  private:
-  struct HalfRow;
-
   Routine Dance();
-  Routine GenerateRow(const HalfRow* row);
+  Routine GenerateFirstLRow() { return GenerateRow(0, false); }
+  Routine GenerateFirstRRow() { return GenerateRow(0, true); }
+  Routine GenerateSecondLRow() { return GenerateRow(1, false); }
+  Routine GenerateSecondRRow() { return GenerateRow(1, true); }
+  Routine GenerateRow(int rowNo, bool isRight);
   void ShowDanceAnim() const;
   void SendInitial() const;
 };

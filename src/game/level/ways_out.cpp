@@ -31,13 +31,9 @@ void LeaveFoodForMap() {
 }
 
 void MoveToAnimal() {
-  HideFeverPrompts();
+  Game().rvFever->HidePrompts();
   Game().gameNewLogicController->LoadGameFromFlyEnv();
   Ui().ButtonPressEffect();
-}
-
-void HideFeverPrompts() {
-  if (Game().rvFever) Game().rvFever->HidePrompts();
 }
 
 }  // namespace wrigglet

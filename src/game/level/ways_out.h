@@ -8,7 +8,4 @@ void LeaveFoodForMap();
 /// From an event level.
 void MoveToAnimal();
 
-/// Fever mode's offer belongs to the level on which it came.
-void HideFeverPrompts();
-
 }  // namespace wrigglet

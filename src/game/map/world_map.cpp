@@ -5,6 +5,7 @@
 
 #include "core/game_data.h"
 #include "core/variable_manager.h"
+#include "engine/base/log.h"
 #include "engine/draw/particle_system.h"
 #include "engine/world/tween.h"
 #include "game/hud/hud.h"
@@ -106,7 +107,12 @@ void WorldMap::ShowAnimals() {
     const LevelObject& animal = *animals.at(tile->index);
     tile->ShowProgressOf(animal);
     SetShown(tile, tile->envNo <= furthestEnv);
-    if (animal.IsFinished()) Hide(Ui().canPlayBtn.at(tile->index));
+    if (animal.IsFinished()) {
+      Hide(Ui().canPlayBtn.at(tile->index));
+    } else {
+      LogInfo("{}:False", animal.KindName());
+      LogInfo("{}:{}", animal.KindName(), animal.ItemsEaten());
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
 #include "game/game_controller.h"
+#include "game/level/levels.h"
 #include "game/level/spawner.h"
 #include "game/ui_data.h"
 
@@ -74,12 +75,11 @@ Routine BonusWave::BonusMaggotTappableTimer() {
   StartWaitOver();
 }
 
-bool BonusWave::HandleBonusMaggot() {
-  if (!window_.Running()) return false;
+void BonusWave::HandleBonusMaggot() {
+  if (!window_.Running() || !IsLevelRunning()) return;
   HideOffer();
   GameData::Instance().bonusMagApplied = true;
   Game().spawner->GeneralSpecialMaggot();
-  return true;
 }
 
 void BonusWave::HideOffer() {
@@ -102,9 +102,7 @@ void BonusWave::Show_Speed_MaggotBonus() {
 void BonusWave::LeaveLevel() {
   GameData& data = GameData::Instance();
   data.specialMaggots.clear();
-  if (!data.bonusMagApplied && !window_.Running()) return;
-  HideOffer();
-  StartWaitOver();
+  if (data.bonusMagApplied) StartWaitOver();
 }
 
 }  // namespace wrigglet

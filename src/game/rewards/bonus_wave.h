@@ -11,12 +11,12 @@ class BonusWave : public Component {
   /// Brings the offer one frame nearer, and shows it once it is due.
   void Advance(bool isCounting);
   void ShowBonusMaggot();
-  /// Takes the offer. Returns false if there is none.
-  bool HandleBonusMaggot();
+  /// Takes the offer, if there is one.
+  void HandleBonusMaggot();
   /// Shows the double-speed button and the offer by turns.
   void Show_Speed_MaggotBonus();
-  /// A wave dies with its level, and an offer lapses, being sized for that level's colony.
-  void LeaveLevel();
+  /// A wave dies with its level. An offer stands until it lapses.
+  static void LeaveLevel();
 
  private:
   Routine BonusMaggotTappableTimer();

@@ -93,17 +93,17 @@ void Boost::ShowIdle() const {
   Animate(*(ui.*kind_.button), kind_.idleState);
 }
 
-void Boost::Press() {
+bool Boost::Press() {
   GameData& data = GameData::Instance();
   const UIData& ui = Ui();
   data.*kind_.isOn = true;
   if (HasRoomForPress()) data.*kind_.timeLeft += data.*kind_.timePerPress;
-  if (!(data.*kind_.isCounting)) StartRoutine(CountDown());
 
   Animate(*(ui.*kind_.button), kind_.pulseState);
   Show(ui.*kind_.remainingTime);
   (ui.*kind_.addTime)->SetText(fmt::format("+{}sec", data.*kind_.timePerPress));
   AnalyticsController::Instance().SendMessageForAnalytics(kind_.pressedEvent);
+  return !std::exchange(data.*kind_.isCounting, true);
 }
 
 Routine Boost::CountDown() {
@@ -112,7 +112,6 @@ Routine Boost::CountDown() {
   const Ref<Button> button = animator.GetNode().Get<Button>();
   float& timeLeft = data.*kind_.timeLeft;
 
-  data.*kind_.isCounting = true;
   for (int shown = -1; timeLeft > 0;) {
     timeLeft -= DeltaTime();
     if (std::exchange(shown, WholeSeconds(timeLeft)) != WholeSeconds(timeLeft))

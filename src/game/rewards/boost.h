@@ -18,10 +18,11 @@ class Boost : public Component {
 
   /// Brings the button on, in its idle look.
   void ShowIdle() const;
-  void Press();
+  /// Adds time. Returns whether the boost was off, and so needs its countdown started.
+  bool Press();
+  Routine CountDown();
 
  private:
-  Routine CountDown();
   bool HasRoomForPress() const;
   void ShowTimeLeft(float seconds) const;
 

@@ -1,5 +1,6 @@
 #include "game/rewards/player_level.h"
 
+#include <algorithm>
 #include <string>
 
 #include <fmt/core.h>
@@ -26,6 +27,17 @@ bool MayInterrupt() {
          data.gameInterstitialFrequency >= kQuietTime && data.gameRewardedFrequency >= kQuietTime;
 }
 
+void ShowProgressBar() {
+  const float share = VariableManager::Instance().PlayerLevelProgress / kFullProgress;
+  Ui().pluFillBar->fillAmount = std::min(share, 1.F);
+}
+
+void ShowLevelNumber() {
+  const std::string level = fmt::format("Level {}", VariableManager::Instance().PlayerLevel + 1);
+  Ui().pluLevelNo->SetText(level);
+  Ui().pluLevelNoGP->SetText(level);
+}
+
 }  // namespace
 
 void PlayerLevel::Awake() { reward_ = GetNode().Add<Reward>(kTiming); }
@@ -37,14 +49,16 @@ void PlayerLevel::PlayerLevelUp() {
 
   auto& progress = VariableManager::Instance().PlayerLevelProgress;
   progress += Constant::Get().playerLevelUpIncreaseVal;
+  // At a new level the bar stays full until the next per cent.
+  ShowProgressBar();
   if (progress >= kFullProgress) LevelUp();
-  ShowStatus();
 }
 
 void PlayerLevel::LevelUp() {
   auto& vm = VariableManager::Instance();
   vm.PlayerLevelProgress = 0;
   vm.PlayerLevel += 1;
+  ShowLevelNumber();
   if (MayInterrupt()) {
     SetAndShowPlayerLevelUp();
   } else {
@@ -53,11 +67,8 @@ void PlayerLevel::LevelUp() {
 }
 
 void PlayerLevel::ShowStatus() {
-  const auto& vm = VariableManager::Instance();
-  const std::string level = fmt::format("Level {}", vm.PlayerLevel + 1);
-  Ui().pluFillBar->fillAmount = vm.PlayerLevelProgress / kFullProgress;
-  Ui().pluLevelNo->SetText(level);
-  Ui().pluLevelNoGP->SetText(level);
+  ShowProgressBar();
+  ShowLevelNumber();
 }
 
 void PlayerLevel::SetAndShowPlayerLevelUp() {
@@ -69,7 +80,6 @@ void PlayerLevel::SetAndShowPlayerLevelUp() {
   reward_->Offer(data.pluCurrency);
   ui.pluEarnedCash->SetText(data.pluCurrency.ToShortString());
   ui.pluExtraCash->SetText(Paid(data.pluCurrency, Payout::Tenfold).ToShortString());
-  ShowStatus();
   Show(ui.playerLevelUp);
 }
 

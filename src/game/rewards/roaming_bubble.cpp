@@ -14,8 +14,7 @@ constexpr Seconds kFlightTime = 18s;
 
 bool CanOfferReplacement() {
   const auto& vm = VariableManager::Instance();
-  return Game().replaceMaggotCon && vm.CurrentMaggotNo.Get() > 1 &&
-         !vm.SpecialMaggotsApplied.Get().empty();
+  return vm.CurrentMaggotNo.Get() > 1 && !vm.SpecialMaggotsApplied.Get().empty();
 }
 
 }  // namespace
@@ -57,10 +56,6 @@ bool RoamingBubble::Pop() {
   flight_.Cancel();
   Hide(Ui().rvNormal);
   return wasFlying;
-}
-
-void RoamingBubble::CallBack() {
-  if (flight_.Running()) CompletePath();
 }
 
 void RoamingBubble::CompletePath() {

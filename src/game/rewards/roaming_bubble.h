@@ -15,8 +15,6 @@ class RoamingBubble : public Component {
 
   /// Bursts it in flight. The wait for the next starts only when the reward is claimed.
   bool Pop();
-  /// Ends a flight early, because the level has ended or been left.
-  void CallBack();
   static void StartWaitOver();
 
  private:

@@ -1,6 +1,5 @@
 // What the game's flow asks of the features that are built on top of it. A feature's component
-// implements its interface, and the scene hands it to `GameController` or `UIData`. The game runs
-// without any that the scene leaves out.
+// implements its interface, and the scene hands it to `GameController` or `UIData`.
 #pragma once
 
 #include <string>

@@ -30,6 +30,11 @@ FaceStock BoardView::Stock() const {
           .special = static_cast<int>(specialCardsSprite.size())};
 }
 
+const CardSprite& BoardView::SpriteOf(const CardBase& card) const {
+  const CardFace face = FaceOf(card);
+  return (face.special ? specialCardsSprite : normalCardsSprite).at(face.index);
+}
+
 void BoardView::Build(const LevelData& level, std::vector<CardFace> faces, const CardTable& table) {
   ClearCache();
   ChooseTileType = std::move(faces);
@@ -47,12 +52,11 @@ void BoardView::Build(const LevelData& level, std::vector<CardFace> faces, const
 void BoardView::Refresh(const CardTable& table) const {
   for (CardNo number = 0; number < AllCard.size(); ++number) {
     const CardBase& state = table.Card(number);
-    const CardFace face = FaceOf(state);
     CardTemplateController& card = Card(number);
     card.CurrentCard = state;
     card.GetNode().name =
         fmt::format("card-{}-{}-{}", state.CardLayer, state.Position, state.cardID);
-    card.ShowFace((face.special ? specialCardsSprite : normalCardsSprite).at(face.index));
+    card.ResetImageCardIndex();
     card.IgnoreClick(state.Status != CardStatus::Normal);
     card.LockClick(!state.CanClick);
     card.HightLight();
@@ -79,7 +83,8 @@ void BoardView::FlyToCell(CardNo card) const {
 
 void BoardView::SortCards(const CardTable& table) const {
   for (std::vector<CardNo> layer : table.CardPerLayer()) {
-    std::ranges::stable_sort(layer, {}, [&](CardNo card) { return table.Card(card).Position; });
+    std::ranges::stable_sort(
+        layer, {}, [&](CardNo card) { return table.Card(card).PositionSortLayerValue(); });
     for (int place = 0; place < std::ssize(layer); ++place) {
       Card(layer[place]).GetNode().SetSiblingIndex(place);
     }
@@ -120,6 +125,7 @@ void BoardView::AddCard() {
   const CardNo number = AllCard.size();
   const Ref<CardTemplateController> card =
       AllCard.emplace_back(Instantiate(TemplateCard, TableCard));
+  card->MainController = this;
   card->pickButton->onClick.Subscribe(this, [this, number] { onCardTapped.Raise(number); });
   card->blockButton->onClick.Subscribe(this, [this] { onBlockedCardTapped.Raise(); });
 }

@@ -45,6 +45,7 @@ class BoardView : public Component {
   float BoardScale() const { return boardScale_; }
   CardTemplateController& Card(CardNo card) const { return *AllCard.at(card); }
   CardFace FaceOf(const CardBase& card) const { return ChooseTileType.at(card.cardID); }
+  const CardSprite& SpriteOf(const CardBase& card) const;
 
   /// Replaces the cards on the screen with those of a new deal.
   void Build(const LevelData& level, std::vector<CardFace> faces, const CardTable& table);

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/world/tween.h"
+#include "minigame/board/board_view.h"
 
 namespace wrigglet {
 namespace {
@@ -17,6 +18,10 @@ void CardTemplateController::ShowFace(const CardSprite& sprite) const {
   CardIndex->picture = sprite.picture;
   tile->color = sprite.tint;
   edge->color = sprite.tint * kEdgeShade;
+}
+
+void CardTemplateController::ResetImageCardIndex() const {
+  ShowFace(MainController->SpriteOf(CurrentCard));
 }
 
 void CardTemplateController::LockClick(bool lockClick) {

@@ -9,6 +9,7 @@
 
 namespace wrigglet {
 
+class BoardView;
 class Button;
 class Image;
 
@@ -20,6 +21,7 @@ struct CardSprite {
 
 class CardTemplateController : public Component {
  public:
+  Ref<BoardView> MainController;
   /// As the rules last had it.
   CardBase CurrentCard;
   Ref<Image> CardIndex;
@@ -33,6 +35,8 @@ class CardTemplateController : public Component {
   bool IsHightLight = false;
 
   void ShowFace(const CardSprite& sprite) const;
+  /// Shows the face that `CurrentCard` has now.
+  void ResetImageCardIndex() const;
   /// While locked, the shade takes the card's taps.
   void LockClick(bool lockClick);
   void IgnoreClick(bool ignore) const;

@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
@@ -17,7 +18,7 @@ namespace wrigglet {
 
 void PlayGameController::Awake() {
   view->onCardTapped.Subscribe(this, [this](CardNo card) { OnSelectCardClick(card); });
-  view->onBlockedCardTapped.Subscribe(this, [] { CardHub().SoundOn(SoundIngame::NoMatch); });
+  view->onBlockedCardTapped.Subscribe(this, OnBlockClick);
   HidePlayGame();
 }
 
@@ -25,32 +26,48 @@ void PlayGameController::Update() {
   if (CurrentStatus == GameStatus::Normal) powerBar->TickHintPulse();
 }
 
-void PlayGameController::InitTable() {
-  const int index = CardHub().GetCurrentLevelIndex();
-  const LevelData& level = CardHub().sceneManager->AllLevelData.at(index);
-  Deal deal = DealLevel(level, view->Stock(), Rng());
+void PlayGameController::SetInputActive(bool isActive) { ZudGameController::EnableInput(isActive); }
 
-  UnPause();
+void PlayGameController::InitTable() {
+  CurrentStatus = GameStatus::Normal;
+  LoadMapData();
+  levelText->SetText(fmt::format("Level {}", gameCompleteData.levelIndex + 1));
+}
+
+void PlayGameController::LoadMapData() {
+  CancelPending();
   powerBar->ResetHintAnim();
   powerBar->buttons[Power::Shuffle]->interactable = true;
-  levelText->SetText(fmt::format("Level {}", index + 1));
-  gameCompleteData = {.levelIndex = index};
-  table_ = CardTable(std::move(deal.cards));
-  view->Build(level, std::move(deal.ChooseTileType), table_);
+  GenerateMap();
   StartRoutine(OpenLevel());
 }
 
+void PlayGameController::GenerateMap() {
+  const int index = CardHub().GetCurrentLevelIndex();
+  currentLevelData = CardHub().sceneManager->AllLevelData.at(index);
+  MaxTime = currentLevelData.TotalTime;
+  gameCompleteData = {.levelIndex = index};
+  deal_ = InitListCard(currentLevelData, view->Stock(), Rng());
+  FilterPerLayer();
+}
+
+void PlayGameController::FilterPerLayer() {
+  table_ = CardTable(LoopCreateMap(currentLevelData, deal_.cards, Rng()));
+  view->Build(currentLevelData, deal_.ChooseTileType, table_);
+}
+
 Routine PlayGameController::OpenLevel() {
-  ZudGameController::EnableInput(false);
+  SetInputActive(false);
   co_await intro->Play(table_);
-  ZudGameController::EnableInput(true);
-  CardHub().onLevelLoaded.Raise(CardHub().GetCurrentLevelIndex());
+  SetInputActive(true);
+  CardHub().TriggerLevelLoadedEvent();
 }
 
 void PlayGameController::DisplayGameStartAnimation() { StartRoutine(intro->Play(table_)); }
 
 void PlayGameController::ShowPlayGame() {
   powerBar->UpdateBooster();
+  IsShowing = true;
   PlayGame->alpha = 1;
   PlayGame->blocksRaycasts = true;
   GetNode().SetLocalPosition(Vec3{0});
@@ -58,6 +75,7 @@ void PlayGameController::ShowPlayGame() {
 
 void PlayGameController::HidePlayGame() {
   constexpr Vec3 kOffScreen{10000, 10000, 0};
+  IsShowing = false;
   PlayGame->alpha = 0;
   PlayGame->blocksRaycasts = false;
   GetNode().SetLocalPosition(kOffScreen);
@@ -69,8 +87,11 @@ void PlayGameController::OnReplayClick() {
   ShowPlayGame();
 }
 
-void PlayGameController::OnBackClick() {
+void PlayGameController::OnBackClick() const {
   CardHub().SoundOn(SoundIngame::PlayGameBtn);
+  // A cleared board is about to be won, and leaving would forfeit that.
+  if (table_.BoardIsEmpty()) return;
+  LogInfo("GAME STUCK");
   GiveUpCards();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/world/component.h"
 #include "minigame/game_complete_data.h"
 #include "minigame/rules/card_table.h"
+#include "minigame/rules/dealing.h"
 
 namespace wrigglet {
 
@@ -16,7 +17,7 @@ class CanvasGroup;
 class PowerBar;
 class Text;
 
-enum class GameStatus { Normal, Win };
+enum class GameStatus { Normal, Win, Lose, Pause };
 
 class PlayGameController : public Component {
  public:
@@ -26,25 +27,33 @@ class PlayGameController : public Component {
   Ref<CanvasGroup> PlayGame;
   Ref<Text> levelText;
 
+  bool IsShowing = false;
+  /// The level's time. No clock counts it.
+  int MaxTime = 0;
+
   const CardTable& Table() const { return table_; }
 
   /// Deals the stored level afresh and opens it.
   void InitTable();
+  /// Scatters the whole deal over the level's cells.
+  void FilterPerLayer();
   void DisplayGameStartAnimation();
   void ShowPlayGame();
   void HidePlayGame();
   void OnReplayClick();
-  static void OnBackClick();
+  void OnBackClick() const;
   /// Drops whatever the board was waiting for and lets play go on.
   void UnPause();
 
   void OnSelectCardClick(CardNo card);
+  static void OnBlockClick();
   bool CanContinueGameOnGameOverUsingAd() const { return table_.CanReturnCards(); }
   /// Lets a lost level go on, by moving up to three held cards back below the board.
   void ReturnCardToButtomRaw();
 
   /// The hint.
   void OnHightLightClick();
+  void OffHint() const;
   void OnUndoClick();
   void OnShuffleClick();
   /// Spreads the cards out side by side.
@@ -53,13 +62,18 @@ class PlayGameController : public Component {
  private:
   void Awake() override;
   void Update() override;
+  static void SetInputActive(bool isActive);
   void CancelPending();
+  void LoadMapData();
+  void GenerateMap();
   Routine OpenLevel();
 
   Routine FlyToHolder();
+  Routine OnCardReachedToTargetPosition();
   Routine CheckHolder();
   void ReportTriple(const std::vector<CardNo>& triple);
-  void WinSoonIfCleared();
+  /// Shows which cards are covered now, and wins soon if none is left.
+  void OnCheckBlockAllCard();
   void WinGame();
   void LoseGame();
 
@@ -67,8 +81,11 @@ class PlayGameController : public Component {
   bool PressPower() const;
   Routine TakeHinted(std::vector<CardNo> cards);
   Routine AppearCard(CardNo card);
-  Routine ReShuffle();
+  Routine Shuffle();
+  Routine reShuffle();
 
+  LevelData currentLevelData;
+  Deal deal_;
   CardTable table_;
   GameCompleteData gameCompleteData;
   GameStatus CurrentStatus = GameStatus::Normal;

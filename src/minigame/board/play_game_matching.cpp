@@ -3,7 +3,6 @@
 #include "minigame/board/board_view.h"
 #include "minigame/board/fx_manager.h"
 #include "minigame/board/play_game_controller.h"
-#include "minigame/scene_manager.h"
 #include "minigame/zud_game_controller.h"
 
 namespace wrigglet {
@@ -18,22 +17,26 @@ constexpr Seconds kWinDelay = 1s;
 void PlayGameController::OnSelectCardClick(CardNo card) {
   if (!table_.Pick(card)) return;
   CardHub().SoundOn(SoundIngame::FlipCard);
-  view->Refresh(table_);
-  WinSoonIfCleared();
+  OnCheckBlockAllCard();
   StartRoutine(FlyToHolder());
 }
 
+void PlayGameController::OnBlockClick() { CardHub().SoundOn(SoundIngame::NoMatch); }
+
 Routine PlayGameController::FlyToHolder() {
-  ZudGameController::EnableInput(false);
+  SetInputActive(false);
   view->ArrangeHolder(table_.Holder());
   co_await m_flySpeed;
+  co_await OnCardReachedToTargetPosition();
+}
 
+Routine PlayGameController::OnCardReachedToTargetPosition() {
   if (table_.Holder().CheckGameOver()) {
     LoseGame();
     co_return;
   }
   if (table_.Holder().CheckHolderResult()) co_await CheckHolder();
-  ZudGameController::EnableInput(true);
+  SetInputActive(true);
 }
 
 Routine PlayGameController::CheckHolder() {
@@ -63,11 +66,12 @@ void PlayGameController::ReportTriple(const std::vector<CardNo>& triple) {
   hub.fxManager->PlayCardCollectSound();
   After(kBurstDelay,
         [fx = hub.fxManager, positions] { fx->DisplayCardCollectParticles(positions); });
-  if (first.isSpecialCard) hub.onRewardSpecialCardMatched.Raise(cards);
-  hub.on3CardMatched.Raise(cards);
+  if (first.isSpecialCard) hub.TriggerRewardSpecialCardMatched(cards);
+  hub.Trigger3CardMatched(cards);
 }
 
-void PlayGameController::WinSoonIfCleared() {
+void PlayGameController::OnCheckBlockAllCard() {
+  view->Refresh(table_);
   if (table_.BoardIsEmpty()) After(kWinDelay, [this] { WinGame(); });
 }
 
@@ -78,21 +82,21 @@ void PlayGameController::WinGame() {
 
   ZudGameController& hub = CardHub();
   hub.SoundOn(SoundIngame::Win);
-  hub.sceneManager->CurrentLevel_V += 1;
+  hub.currentLevel() += 1;
   gameCompleteData.isGameWin = true;
-  hub.onGameCompleted.Raise(gameCompleteData);
+  hub.TriggerGameCompletedEvent(gameCompleteData);
 }
 
 void PlayGameController::LoseGame() {
   LogInfo("Game over");
   gameCompleteData.isGameWin = false;
-  CardHub().onGameFailed.Raise(gameCompleteData);
+  CardHub().TriggerGameFailedEvent(gameCompleteData);
 }
 
 void PlayGameController::ReturnCardToButtomRaw() {
   CurrentStatus = GameStatus::Normal;
   const std::vector<CardNo> returned = table_.ReturnCardToButtomRaw();
-  view->Refresh(table_);
+  OnCheckBlockAllCard();
   for (const CardNo card : returned) view->Place(card);
   view->SortCards(table_);
   view->ArrangeHolder(table_.Holder());

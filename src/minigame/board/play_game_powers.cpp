@@ -22,16 +22,17 @@ bool PlayGameController::PressPower() const {
 void PlayGameController::OnHightLightClick() {
   if (!PressPower()) return;
   powerBar->ResetHintAnim();
-  if (!powerBar->Spend(Power::Hint)) return;
+  if (!powerBar->Spend(Power::Hint)) return CardHub().TriggerOnNoHintLeft();
   const std::vector<CardNo> hinted = table_.Hint();
   if (hinted.empty()) return;
-  WinSoonIfCleared();
+  OnCheckBlockAllCard();
   StartRoutine(TakeHinted(hinted));
 }
 
+void PlayGameController::OffHint() const { powerBar->ResetHintAnim(); }
+
 Routine PlayGameController::TakeHinted(std::vector<CardNo> cards) {
-  ZudGameController::EnableInput(false);
-  view->Refresh(table_);
+  SetInputActive(false);
   for (std::size_t i = 0; i < cards.size(); ++i) {
     CardHub().SoundOn(SoundIngame::FlipCard);
     view->FlyToHintPoint(cards[i], i);
@@ -40,50 +41,55 @@ Routine PlayGameController::TakeHinted(std::vector<CardNo> cards) {
 
   for (const CardNo card : cards) view->Vanish(card);
   view->ArrangeHolder(table_.Holder());
-  ZudGameController::EnableInput(true);
+  SetInputActive(true);
 }
 
 void PlayGameController::OnUndoClick() {
-  if (!PressPower() || table_.Holder().Empty() || !powerBar->Spend(Power::Undo)) return;
+  if (!PressPower() || table_.Holder().Empty()) return;
+  if (!powerBar->Spend(Power::Undo)) return CardHub().TriggerOnNoUndoLeft();
   StartRoutine(AppearCard(table_.Undo().value()));
 }
 
 Routine PlayGameController::AppearCard(CardNo card) {
-  ZudGameController::EnableInput(false);
-  view->Refresh(table_);
+  SetInputActive(false);
+  OnCheckBlockAllCard();
   view->FlyToCell(card);
   view->ArrangeHolder(table_.Holder());
   co_await m_flySpeed;
 
   view->SortCards(table_);
-  ZudGameController::EnableInput(true);
+  SetInputActive(true);
 }
 
 void PlayGameController::OnShuffleClick() {
-  if (PressPower() && powerBar->Spend(Power::Shuffle)) StartRoutine(ReShuffle());
+  if (!PressPower()) return;
+  if (!powerBar->Spend(Power::Shuffle)) return CardHub().TriggerOnNoShuffleLeft();
+  StartRoutine(Shuffle());
 }
 
-Routine PlayGameController::ReShuffle() {
+Routine PlayGameController::Shuffle() {
   Button& button = *powerBar->buttons[Power::Shuffle];
   button.interactable = false;
-  ZudGameController::EnableInput(false);
+  SetInputActive(false);
   co_await ScaleTo(view->TableCard, 0, SHUFFLE_ANIMATION_IN_OUT_TIME).Eased(Ease::InBack);
+  co_await reShuffle();
+  SetInputActive(true);
+  button.interactable = true;
+}
 
+Routine PlayGameController::reShuffle() {
   powerBar->ResetHintAnim();
   table_.Shuffle(Rng());
-  view->Refresh(table_);
+  OnCheckBlockAllCard();
   co_await NextFrame();
   co_await kShufflePause;
-
   co_await ScaleTo(view->TableCard, 1, SHUFFLE_ANIMATION_IN_OUT_TIME).Eased(Ease::OutBack);
   co_await kShufflePause;
-  ZudGameController::EnableInput(true);
-  button.interactable = true;
 }
 
 void PlayGameController::RandomRemainCard() {
   table_.RandomRemainCard(Rng());
-  view->Refresh(table_);
+  OnCheckBlockAllCard();
   view->ScaleLayers(1);
   for (const CardNo card : table_.CardsOnBoard()) view->Place(card);
   view->SortCards(table_);

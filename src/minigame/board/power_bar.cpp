@@ -23,12 +23,9 @@ void PowerBar::UpdateBooster() const {
 }
 
 bool PowerBar::Spend(Power power) const {
-  ZudGameController& hub = CardHub();
-  if (hub.sceneManager->GetPower(power) == 0) {
-    hub.onNoPowerLeft[power].Raise();
-    return false;
-  }
-  hub.sceneManager->AddPower(power, -1);
+  SceneManager& progress = *CardHub().sceneManager;
+  if (progress.GetPower(power) == 0) return false;
+  progress.AddPower(power, -1);
   UpdateBooster();
   return true;
 }

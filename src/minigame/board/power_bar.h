@@ -18,7 +18,7 @@ class PowerBar : public Component {
 
   /// Shows the stored counts; none shows as "+".
   void UpdateBooster() const;
-  /// Spends one. If there is none it asks the hub to offer more, and returns false.
+  /// Spends one. Returns false if there is none.
   bool Spend(Power power) const;
 
   /// Every frame of play.

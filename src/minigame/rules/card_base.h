@@ -1,6 +1,7 @@
 // One card of the card game, as the rules see it.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 
 namespace wrigglet {
@@ -30,6 +31,11 @@ struct CardBase {
   /// The card's cell of the grid.
   int Position = 0;
   CardStatus Status = CardStatus::Normal;
+
+  /// Within a layer, a card with a higher value is drawn over one with a lower.
+  int PositionSortLayerValue() const {
+    return static_cast<int>(std::pow(10, CardLayer)) + Position;
+  }
 };
 
 }  // namespace wrigglet

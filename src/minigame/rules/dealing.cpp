@@ -1,6 +1,7 @@
 #include "minigame/rules/dealing.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -30,7 +31,7 @@ std::vector<CardFace> ChooseFaces(const LevelData& level, FaceStock stock, Rando
   return faces;
 }
 
-std::vector<CardBase> InitListCard(int triples, int faceCount, int specials) {
+std::vector<CardBase> MakeTriples(int triples, int faceCount, int specials) {
   std::vector<CardBase> cards;
   for (int triple = 0; triple < triples; ++triple) {
     const bool special = triple < specials;
@@ -40,17 +41,6 @@ std::vector<CardBase> InitListCard(int triples, int faceCount, int specials) {
                  {.isSpecialCard = special, .cardID = face, .cardSpriteID = face});
   }
   return cards;
-}
-
-std::vector<CardBase> LoopCreateMap(const LevelData& level, std::vector<CardBase> unplaced,
-                                    Random& random) {
-  std::vector<CardBase> placed;
-  for (std::size_t i = 0; i < level.X_Pos.size(); ++i) {
-    CardBase& card = placed.emplace_back(TakeRandom(unplaced, random));
-    card.CardLayer = level.Z_Pos.at(i);
-    card.Position = CellAt(level.X_Pos[i], level.Y_Pos.at(i));
-  }
-  return placed;
 }
 
 }  // namespace
@@ -66,11 +56,28 @@ void CheckDealable(const LevelData& level, FaceStock stock) {
   }
 }
 
-Deal DealLevel(const LevelData& level, FaceStock stock, Random& random) {
+Deal InitListCard(const LevelData& level, FaceStock stock, Random& random) {
   CheckDealable(level, stock);
   Deal deal{.ChooseTileType = ChooseFaces(level, stock, random)};
   const int faceCount = static_cast<int>(deal.ChooseTileType.size());
-  deal.cards = LoopCreateMap(level, InitListCard(Triples(level), faceCount, stock.special), random);
+  deal.cards = MakeTriples(Triples(level), faceCount, stock.special);
+  return deal;
+}
+
+std::vector<CardBase> LoopCreateMap(const LevelData& level, std::vector<CardBase> unplaced,
+                                    Random& random) {
+  std::vector<CardBase> placed;
+  for (std::size_t i = 0; i < level.X_Pos.size(); ++i) {
+    CardBase& card = placed.emplace_back(TakeRandom(unplaced, random));
+    card.CardLayer = level.Z_Pos.at(i);
+    card.Position = CellAt(level.X_Pos[i], level.Y_Pos.at(i));
+  }
+  return placed;
+}
+
+Deal DealLevel(const LevelData& level, FaceStock stock, Random& random) {
+  Deal deal = InitListCard(level, stock, random);
+  deal.cards = LoopCreateMap(level, std::move(deal.cards), random);
   return deal;
 }
 

@@ -26,15 +26,22 @@ struct CardFace {
 struct Deal {
   /// The level's faces, by `cardID`.
   std::vector<CardFace> ChooseTileType;
-  /// One card for each entry of the level, in the level's order.
+  /// One card for each entry of the level.
   std::vector<CardBase> cards;
 };
 
 /// Throws `LevelError` unless the level can be filled with whole triples from the stock.
 void CheckDealable(const LevelData& level, FaceStock stock);
 
-/// Deals one triple of each special face, then the normal faces in turn, and scatters the cards
-/// over the level's cells. Throws as `CheckDealable` does.
+/// Makes one triple of each special face, then the normal faces in turn. Throws as `CheckDealable`
+/// does.
+Deal InitListCard(const LevelData& level, FaceStock stock, Random& random);
+
+/// Scatters a deal's cards over the level's cells, and returns them in the level's order.
+std::vector<CardBase> LoopCreateMap(const LevelData& level, std::vector<CardBase> unplaced,
+                                    Random& random);
+
+/// Both steps, for a table without a scene.
 Deal DealLevel(const LevelData& level, FaceStock stock, Random& random);
 
 }  // namespace wrigglet

@@ -13,7 +13,8 @@ constexpr int kSpreadCells = 225;
 
 }  // namespace
 
-FreeCells::FreeCells() : indexPerLayer(kSpreadCells) {
+void FreeCells::ResetIndexPerLayer() {
+  indexPerLayer.resize(kSpreadCells);
   std::iota(indexPerLayer.begin(), indexPerLayer.end(), 1);
 }
 

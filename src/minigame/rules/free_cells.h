@@ -10,8 +10,10 @@ namespace wrigglet {
 
 class FreeCells {
  public:
-  FreeCells();
+  FreeCells() { ResetIndexPerLayer(); }
 
+  /// Opens every cell.
+  void ResetIndexPerLayer();
   /// Takes a random free cell, if one is left.
   std::optional<int> Draw(Random& random);
   /// Closes a cell and its neighbours. Here rows do not run on into each other.

@@ -11,14 +11,14 @@ namespace wrigglet {
 void LeaveCardsForHome() {
   ZudGameController& hub = CardHub();
   hub.sceneManager->board->HidePlayGame();
-  hub.onHomeBtnClickedFromGameCompleted.Raise();
+  hub.TriggerHomeBtnClickedFromGameCompleted();
   ResumeMainGame();
 }
 
 void GiveUpCards() {
   ZudGameController& hub = CardHub();
   hub.sceneManager->board->HidePlayGame();
-  hub.onLevelGiveUp.Raise(hub.GetCurrentLevelIndex());
+  hub.TriggerLevelGiveUpEvent();
   ResumeMainGame();
 }
 

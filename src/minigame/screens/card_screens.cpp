@@ -13,6 +13,12 @@ constexpr Seconds kEndScreenPause = 2s;
 
 PlayGameController& Board() { return *CardHub().sceneManager->board; }
 
+void Grant(const PowerPopup& popup, Power power, int times) {
+  popup.Hide();
+  CardHub().sceneManager->AddPower(power, times);
+  Board().powerBar->UpdateBooster();
+}
+
 }  // namespace
 
 void CardScreen::Hide() const {
@@ -22,6 +28,10 @@ void CardScreen::Hide() const {
 
 void CardScreen::OnButtonHomeClick() const {
   CardHub().SoundOn(SoundIngame::Click);
+  RewardZudCompletion();
+}
+
+void CardScreen::RewardZudCompletion() const {
   Hide();
   LeaveCardsForHome();
 }
@@ -35,8 +45,9 @@ Routine EndScreen::Open() {
 }
 
 void OutOfSpaceController::OnEnable() {
+  canContinueWithVideo = Board().CanContinueGameOnGameOverUsingAd();
   giveUpButton->Show();
-  videoButton->SetActive(Board().CanContinueGameOnGameOverUsingAd());
+  videoButton->SetActive(canContinueWithVideo);
 }
 
 void OutOfSpaceController::OnGiveUpClick() const {
@@ -60,11 +71,16 @@ void PowerPopup::OnAdBtnClicked() const {
   OnAdRewardReceived();
 }
 
-void PowerPopup::OnAdRewardReceived() const {
-  Hide();
-  const ZudGameController& hub = CardHub();
-  hub.sceneManager->AddPower(power_, hub.powersReceivedByAd[power_]);
-  Board().powerBar->UpdateBooster();
+void HintPopup::RewardZudHint() const {
+  Grant(*this, Power::Hint, CardHub().hintPowerReceivedByAd);
+}
+
+void ShufflePopup::RewardZudShuffle() const {
+  Grant(*this, Power::Shuffle, CardHub().shufflePowerReceivedByAd);
+}
+
+void UndoPopup::RewardZudUndo() const {
+  Grant(*this, Power::Undo, CardHub().undoPowerReceivedByAd);
 }
 
 }  // namespace wrigglet

@@ -2,15 +2,15 @@
 #pragma once
 
 #include "engine/world/component.h"
-#include "minigame/power.h"
 
 namespace wrigglet {
 
 class CardScreen : public Component {
  public:
   void Hide() const;
-  /// Closes the screen and the card game with it.
   void OnButtonHomeClick() const;
+  /// Closes the screen and the card game with it.
+  void RewardZudCompletion() const;
 };
 
 /// The end of a level. It takes no taps at first, so that a hurried one does not dismiss it.
@@ -33,8 +33,9 @@ class WinGameController : public EndScreen {
 class OutOfSpaceController : public EndScreen {
  public:
   Ref<Node> giveUpButton;
-  /// Offered only while the board has room to take cards back.
   Ref<Node> videoButton;
+  /// The second button is offered only while the board has room to take cards back.
+  bool canContinueWithVideo = false;
 
   void OnGiveUpClick() const;
   void OnVideoClick() const { OnButtonHomeClick(); }
@@ -48,15 +49,26 @@ class OutOfSpaceController : public EndScreen {
 /// Offers more of a power that has run out.
 class PowerPopup : public CardScreen {
  public:
-  explicit PowerPopup(Power power) : power_(power) {}
-
   void OnClosedBtnClicked() const;
   void OnAdBtnClicked() const;
 
  private:
-  void OnAdRewardReceived() const;
+  virtual void OnAdRewardReceived() const = 0;
+};
 
-  Power power_;
+class HintPopup : public PowerPopup {
+  void OnAdRewardReceived() const override { RewardZudHint(); }
+  void RewardZudHint() const;
+};
+
+class ShufflePopup : public PowerPopup {
+  void OnAdRewardReceived() const override { RewardZudShuffle(); }
+  void RewardZudShuffle() const;
+};
+
+class UndoPopup : public PowerPopup {
+  void OnAdRewardReceived() const override { RewardZudUndo(); }
+  void RewardZudUndo() const;
 };
 
 }  // namespace wrigglet

@@ -102,7 +102,7 @@ void AddTopBar(PlayGameController& controller) {
   constexpr float kFromSide = 110;
   Node& board = controller.GetNode();
   AddButton(board, "OnBackClick", {{kFromSide, kTopBarY}, kTopButtonSize, Anchor::kTopLeft},
-            {.color = Palette::kBlue, .icon = "back"}, &PlayGameController::OnBackClick);
+            {.color = Palette::kBlue, .icon = "back"}, [&controller] { controller.OnBackClick(); });
   AddButton(board, "OnReplayClick", {{-kFromSide, kTopBarY}, kTopButtonSize, Anchor::kTopRight},
             {.color = Palette::kBlue, .icon = "replay"},
             [&controller] { controller.OnReplayClick(); });

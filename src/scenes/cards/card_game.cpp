@@ -82,9 +82,9 @@ void SetTemplates(ZudGameController& hub, const CardFaces& faces) {
   hub.gameWinScreenTemplate = BuildWinScreen;
   hub.gameFailScreenTemplate = BuildOutOfSpaceScreen;
   hub.comingSoonScreenTemplate = BuildComingSoonScreen;
-  for (const Power power : kPowers) {
-    hub.powerPopups[power] = [power](Node& root) { return BuildPowerPopup(root, power); };
-  }
+  hub.powerPopups[Power::Hint] = BuildHintPopup;
+  hub.powerPopups[Power::Shuffle] = BuildShufflePopup;
+  hub.powerPopups[Power::Undo] = BuildUndoPopup;
   for (const CardSprite& face : faces.special) {
     hub.specialCardsDummy.emplace_back([face](Node& root) { return BuildStillCard(root, face); });
   }

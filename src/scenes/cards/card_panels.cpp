@@ -63,6 +63,19 @@ void AddVerdict(Node& card, std::string headName, std::string head, std::string 
   AddParagraph(card, std::move(wordsName), {{0, -270}, {740, 110}}, std::move(words), 46);
 }
 
+PowerPopup& Dress(PowerPopup& popup, Power power, int gift) {
+  const PowerLook& look = kPowerLooks[power];
+  Node& card = AddOpenPanel(popup.GetNode(), {820, 900}, look.title, look.color);
+  AddPrize(card, look.icon, 150, 260);
+  AddParagraph(card, "", {{0, -130}, {680, 130}}, look.description);
+
+  const std::string offer = fmt::format("Get {} free", gift);
+  AddButton(card, "OnAdBtnClicked", {{0, 140}, {540, 160}, Anchor::kBottom},
+            {Palette::kGreen, "gift", offer}, [&popup] { popup.OnAdBtnClicked(); });
+  AddCloseButton(card, "OnClosedBtnClicked", [&popup] { popup.OnClosedBtnClicked(); });
+  return popup;
+}
+
 }  // namespace
 
 Ref<Node> BuildWinScreen(Node& root) {
@@ -109,18 +122,16 @@ Ref<Node> BuildComingSoonScreen(Node& root) {
   return root;
 }
 
-Ref<Node> BuildPowerPopup(Node& root, Power power) {
-  const PowerLook& look = kPowerLooks[power];
-  auto& popup = root.Add<PowerPopup>(power);
-  Node& card = AddOpenPanel(root, {820, 900}, look.title, look.color);
-  AddPrize(card, look.icon, 150, 260);
-  AddParagraph(card, "", {{0, -130}, {680, 130}}, look.description);
+Ref<PowerPopup> BuildHintPopup(Node& root) {
+  return Dress(root.Add<HintPopup>(), Power::Hint, CardHub().hintPowerReceivedByAd);
+}
 
-  const std::string offer = fmt::format("Get {} free", CardHub().powersReceivedByAd[power]);
-  AddButton(card, "OnAdBtnClicked", {{0, 140}, {540, 160}, Anchor::kBottom},
-            {Palette::kGreen, "gift", offer}, [&popup] { popup.OnAdBtnClicked(); });
-  AddCloseButton(card, "OnClosedBtnClicked", [&popup] { popup.OnClosedBtnClicked(); });
-  return root;
+Ref<PowerPopup> BuildShufflePopup(Node& root) {
+  return Dress(root.Add<ShufflePopup>(), Power::Shuffle, CardHub().shufflePowerReceivedByAd);
+}
+
+Ref<PowerPopup> BuildUndoPopup(Node& root) {
+  return Dress(root.Add<UndoPopup>(), Power::Undo, CardHub().undoPowerReceivedByAd);
 }
 
 }  // namespace wrigglet

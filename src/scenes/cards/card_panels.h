@@ -2,14 +2,18 @@
 #pragma once
 
 #include "engine/world/node.h"
-#include "minigame/power.h"
 
 namespace wrigglet {
+
+class PowerPopup;
 
 Ref<Node> BuildWinScreen(Node& root);
 Ref<Node> BuildOutOfSpaceScreen(Node& root);
 /// Every level has been won.
 Ref<Node> BuildComingSoonScreen(Node& root);
-Ref<Node> BuildPowerPopup(Node& root, Power power);
+
+Ref<PowerPopup> BuildHintPopup(Node& root);
+Ref<PowerPopup> BuildShufflePopup(Node& root);
+Ref<PowerPopup> BuildUndoPopup(Node& root);
 
 }  // namespace wrigglet

@@ -60,6 +60,7 @@ void BuildDance(const EventsContext& events) {
   auto& dance = events.controllers.Add<DanceRvController>();
   BuildDancer(*events.scene.ui.gameEnv, dance);
   BuildOffer(events.canvas, dance);
+  events.scene.game.drCon = dance;
 }
 
 }  // namespace wrigglet

@@ -1,7 +1,5 @@
 // The top of the HUD: what every level shows there, and what each kind of level adds.
 
-#include "core/game_data.h"
-#include "core/variable_manager.h"
 #include "scenes/hud/hud_parts.h"
 #include "scenes/kit/motions.h"
 
@@ -11,22 +9,6 @@ namespace {
 constexpr Place kProgressBar{{0, -204}, {660, 66}, Anchor::kTop};
 constexpr Place kMaggotCount{{-120, -284}, {210, 60}, Anchor::kTop};
 constexpr Place kFlyCount{{130, -284}, {190, 60}, Anchor::kTop};
-
-/// Shows the way to the foods only while it leads somewhere and back: a food level cannot be left
-/// before the tutorial is over.
-class FoodDoor : public Component {
- public:
-  Ref<Node> button;
-
- private:
-  void OnEnable() override { Update(); }
-  void Update() override {
-    auto& progress = VariableManager::Instance();
-    const int played = progress.NoOfFruitsPlayed;
-    button->SetActive(progress.IsTutorialOver &&
-                      played < std::ssize(GameData::Instance().allFruitNames));
-  }
-};
 
 struct Progress {
   Image& bar;
@@ -121,10 +103,8 @@ void BuildAnimalHeader(UIData& ui) {
 
   AddButton(group, "BackMainScreen", kMapButton, {Palette::kBlue, "map", "MAP"},
             Calls(&UIController::BackMainScreen));
-  group.Add<FoodDoor>().button =
-      AddButton(group, "PressFruitToPlay", kModeButton, {Palette::kGreen, "food", "FOOD"},
-                Calls(&UIController::PressFruitToPlay))
-          .node;
+  AddButton(group, "PressFruitToPlay", kModeButton, {Palette::kGreen, "food", "FOOD"},
+            Calls(&UIController::PressFruitToPlay));
   AddButton(group, "PressZudBtn", SideButton(Anchor::kTopRight, 1),
             {Palette::kPink, "cards", "CARDS"}, Calls(&UIController::PressZudBtn));
   BuildEventButtons(ui);

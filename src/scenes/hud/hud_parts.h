@@ -1,10 +1,8 @@
 // The parts of the HUD, and the places that more than one of them must know.
 #pragma once
 
-#include <functional>
-
-#include "game/ui_controller.h"
 #include "game/ui_data.h"
+#include "scenes/calls.h"
 #include "scenes/kit/kit.h"
 
 namespace wrigglet {
@@ -31,11 +29,6 @@ inline constexpr Place kMapButton = SideButton(Anchor::kTopLeft, 0);
 inline constexpr Place kModeButton = SideButton(Anchor::kTopRight, 0);  ///< To the foods, or back.
 inline constexpr Place kGrowFlyButton = OfferButton(3);
 inline constexpr Place kNumberUpgrade = UpgradeSlot(0);
-
-/// A button's action that calls one of the `UIController`'s handlers.
-inline std::function<void()> Calls(void (UIController::*handler)()) {
-  return [handler] { (UIController::Instance().*handler)(); };
-}
 
 void BuildHeaders(UIData& ui);
 void BuildOffers(UIData& ui);

@@ -20,7 +20,10 @@ Node& PointAt(Node& parent, std::string name, const Place& target, Vec2 offset, 
 void BuildUpgradeTutorial(UIData& ui) {
   ui.tutorialObj = AddHidden(ui.canvasRect->GetNode(), "tutorialObj");
   AddHint(*ui.tutorialObj, "", {{0, 530}, {700, 130}, Anchor::kBottom}, "Tap to add more maggots!");
-  ui.hand1 = PointAt(*ui.tutorialObj, "hand1", kNumberUpgrade, {70, 80}, kFromAbove);
+  constexpr Vec2 kOffset{70, 80};
+  ui.hand1 = PointAt(*ui.tutorialObj, "hand1", kNumberUpgrade, kOffset, kFromAbove);
+  ui.hand2 = PointAt(*ui.tutorialObj, "hand2", UpgradeSlot(-1), kOffset, kFromAbove);
+  ui.hand3 = PointAt(*ui.tutorialObj, "hand3", UpgradeSlot(1), kOffset, kFromAbove);
 }
 
 void BuildHurryTutorial(UIData& ui) {

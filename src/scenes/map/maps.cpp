@@ -47,22 +47,21 @@ MainScreenCameraHandler& AddScrolling(Node& control, Node& rig) {
   return scrolling;
 }
 
-void AddButtons(const SceneContext& scene, Node& canvas) {
-  UIData& ui = scene.ui;
+void AddButtons(UIData& ui, Node& canvas) {
   const ButtonLook back{Palette::kBlue, "back", "Back"};
   ui.animalMainBackBtn = AddButton(canvas, "animalMainBackBtn", kBackPlace, back,
-                                   scene.Press(&UIController::PressAnimalBackBtn))
+                                   Calls(&UIController::PressAnimalBackBtn))
                              .node;
   ui.fruitMainBackBtn = AddButton(canvas, "fruitMainBackBtn", kBackPlace, back,
-                                  scene.Press(&UIController::PressFruitBackBtn))
+                                  Calls(&UIController::PressFruitBackBtn))
                             .node;
   ui.fruitMainBtn =
       AddButton(canvas, "fruitMainBtn", kOtherMapPlace, {Palette::kOrange, "food", "Foods"},
-                scene.Press(&UIController::PressFruitMainBtn))
+                Calls(&UIController::PressFruitMainBtn))
           .node;
   ui.animalMainBtn =
       AddButton(canvas, "animalMainBtn", kOtherMapPlace, {Palette::kOrange, "paw", "Animals"},
-                scene.Press(&UIController::PressAnimalMainBtn))
+                Calls(&UIController::PressAnimalMainBtn))
           .node;
 }
 
@@ -91,7 +90,7 @@ void BuildMaps(const SceneContext& scene) {
   BuildAnimalMap(scene, *ui.mainScreenCommonBG);
   BuildFoodMap(scene, *ui.mainScreenCommonBG);
   AddPreloading(scene);
-  AddButtons(scene, canvas);
+  AddButtons(ui, canvas);
   ui.moreScreen = AddMoreNotice(canvas);
   scene.game.mainScreenCamHandler = AddScrolling(*ui.fruitMainBtn, rig);
 }

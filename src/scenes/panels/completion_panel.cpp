@@ -103,10 +103,10 @@ void BuildAnimalCompletion(const SceneContext& scene) {
   ui.lcEarnedMoney = AddPrize(panel.card.part, "lcEarnedMoney", kPrizeAt);
   ui.nextItemLcText = AddUnlockLine(panel.card.part);
   ui.lcExtraMoney = AddTenfoldButton(scene, panel.buttons.part, "Collect10Xlc", "lcExtraMoney",
-                                     kTenfoldAt, scene.Press(&UIController::Collect10Xlc))
+                                     kTenfoldAt, Calls(&UIController::Collect10Xlc))
                         .amount;
   AddCollectButton(panel.buttons.part, "CloseLevelCompletePopUp", kOnceAt,
-                   scene.Press(&UIController::CloseLevelCompletePopUp));
+                   Calls(&UIController::CloseLevelCompletePopUp));
   ui.lcCoin = AddCoinBurst(scene, "lcCoin", kCardAt + kPrizeAt);
   scene.game.gameNewLogicController->CrosspromoGO = AddCrossPromo(panel.root);
 }
@@ -129,10 +129,10 @@ void BuildEventCompletion(const SceneContext& scene) {
   ui.curFLcLevelText = AddLevelName(panel.card.part, "curFLcLevelText");
   ui.flcEarnedMoney = AddPrize(panel.card.part, "flcEarnedMoney", kPrizeAt);
   ui.flcExtraMoney = AddTenfoldButton(scene, panel.buttons.part, "Collect10XSlc", "flcExtraMoney",
-                                      kTenfoldAt, scene.Press(&UIController::Collect10XSlc))
+                                      kTenfoldAt, Calls(&UIController::Collect10XSlc))
                          .amount;
   AddCollectButton(panel.buttons.part, "SquidLevelComplete", kOnceAt,
-                   scene.Press(&UIController::SquidLevelComplete));
+                   Calls(&UIController::SquidLevelComplete));
   ui.squidLcCoin = AddCoinBurst(scene, "squidLcCoin", kCardAt + kPrizeAt);
 }
 

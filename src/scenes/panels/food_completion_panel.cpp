@@ -102,9 +102,9 @@ void BuildCollectButtons(const SceneContext& scene, Node& root) {
   buttons.Add<PopIn>();
   ui.flcClaimBtn = buttons;
   ui.fruitExtraText = AddTenfoldButton(scene, buttons, "CloseFruitLcReward", "fruitExtraText",
-                                       {0, 90}, scene.Press(&UIController::CloseFruitLcReward))
+                                       {0, 90}, Calls(&UIController::CloseFruitLcReward))
                           .amount;
-  AddCollectButton(buttons, "flcClaimBtn", {0, -110}, scene.Press(&UIController::CloseFruitLC));
+  AddCollectButton(buttons, "flcClaimBtn", {0, -110}, Calls(&UIController::CloseFruitLC));
   ui.flcCoin = AddCoinBurst(scene, "flcCoin", kCardAt + kPrizeAt);
   ui.newFlcCoin = AddCoinBurst(scene, "newFlcCoin", kCardAt + kPrizeAt);
 }

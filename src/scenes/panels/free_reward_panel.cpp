@@ -20,7 +20,7 @@ void BuildFreeRewardPanel(const SceneContext& scene) {
   AddSparkles(card, "", kHeapAt);
 
   ui.timeTravelText = AddPrize(card, "timeTravelText", {0, -140});
-  AddClaimButton(card, "Claim", {0, -340}, scene.Press(&UIController::Claim));
+  AddClaimButton(card, "Claim", {0, -340}, Calls(&UIController::Claim));
   ui.coinAddrv = AddCoinBurst(scene, "coinAddrv", kHeapAt);
 }
 

@@ -24,9 +24,9 @@ void BuildLevelUpPanel(const SceneContext& scene) {
   ui.pluLevelNo = AddBadge(card, "pluLevelNo", {{0, 100}, {420, 116}}, "", Palette::kPurple);
   ui.pluEarnedCash = AddPrize(card, "pluEarnedCash", {0, -70});
   ui.pluExtraCash = AddTenfoldButton(scene, card, "PluEarnedCash", "pluExtraCash", {0, -300},
-                                     scene.Press(&UIController::PluEarnedCash))
+                                     Calls(&UIController::PluEarnedCash))
                         .amount;
-  AddCollectButton(card, "PluNoThanks", {0, -520}, scene.Press(&UIController::PluNoThanks));
+  AddCollectButton(card, "PluNoThanks", {0, -520}, Calls(&UIController::PluNoThanks));
 }
 
 }  // namespace wrigglet

@@ -73,8 +73,7 @@ void BuildMidLevelPanel(const SceneContext& scene) {
       AddLabel(tag, "animalCompletion", {{-100, 0}, {190, 96}}, "", 76, Palette::kGold);
   AddLabel(tag, "", {{100, -2}, {200, 80}}, "eaten!", 58);
   ui.currencyEarned = AddPrize(panel.card, "currencyEarned", kPrizeAt);
-  AddClaimButton(panel.card, "LevelInterClaim", {0, -425},
-                 scene.Press(&UIController::LevelInterClaim));
+  AddClaimButton(panel.card, "LevelInterClaim", {0, -425}, Calls(&UIController::LevelInterClaim));
   ui.interCoin = AddCoinBurst(scene, "interCoin", kPrizeAt);
 }
 
