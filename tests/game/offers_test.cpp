@@ -169,6 +169,17 @@ TEST(Bubble, PaysFiveMaggotsWorthOnceAndThenComesAgain) {
   game.Until("rvNormal", 15s);
 }
 
+TEST(Bubble, OneThatIsLeftInFlightDoesNotHoldUpTheNext) {
+  TestGame game({.save = Idle(), .remote = Calm(R"("AllBubbleInterval": 5)")});
+  game.Until("rvNormal", 15s);
+  game.Tap("BackMainScreen");
+  game.Wait(20s);
+  Buttons().PressAnimalBackBtn();
+  game.Wait(4s);
+  EXPECT_FALSE(Ui().rvNormal->IsActive());
+  game.Until("rvNormal", 10s);
+}
+
 TEST(Bubble, TheTutorialsOneIsWorth500AndEndsThatTutorial) {
   TestGame game({.save = Idle({{"isRvTutorialOver", 0}})});
   Show(Ui().rvForced, Ui().rvTutorial);

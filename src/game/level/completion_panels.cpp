@@ -16,6 +16,7 @@
 #include "game/level/food_ranking.h"
 #include "game/level/level_record.h"
 #include "game/level/levels.h"
+#include "game/level/sliding_panel.h"
 #include "game/level/ways_out.h"
 #include "game/roles/decay_object.h"
 #include "game/roles/features.h"
@@ -23,36 +24,6 @@
 
 namespace wrigglet {
 namespace {
-
-/// A panel whose upper part slides in, and whose buttons follow a moment later.
-struct SlidingPanel {
-  using Field = Ref<Node> UIData::*;
-
-  Field root, confetti;
-  Field upper, upperStart, upperEnd;
-  Field lower, lowerStart, lowerEnd;
-  Ref<Text> UIData::*earned;
-  Ref<Text> UIData::*tenfold;
-
-  void Close() const {
-    const UIData& ui = Ui();
-    Hide(ui.*root, ui.*confetti, ui.*upper, ui.*lower);
-    (ui.*upper)->SetPosition((ui.*upperStart)->Position());
-    (ui.*lower)->SetPosition((ui.*lowerStart)->Position());
-  }
-};
-
-constexpr SlidingPanel kAnimalPanel{&UIData::levelComplete,       &UIData::lcConfetti,
-                                    &UIData::upperPartLc,         &UIData::upperPartLcStartPos,
-                                    &UIData::upperPartLcDesPos,   &UIData::lowerPartLc,
-                                    &UIData::lowerPartLcStartPos, &UIData::lowerPartLcDesPos,
-                                    &UIData::lcEarnedMoney,       &UIData::lcExtraMoney};
-
-constexpr SlidingPanel kEventPanel{&UIData::fruitLevelComplete,   &UIData::flcConfetti,
-                                   &UIData::upperPartFLc,         &UIData::upperPartFLcStartPos,
-                                   &UIData::upperPartFLcDesPos,   &UIData::lowerPartFLc,
-                                   &UIData::lowerPartFLcStartPos, &UIData::lowerPartFLcDesPos,
-                                   &UIData::flcEarnedMoney,       &UIData::flcExtraMoney};
 
 constexpr RewardTiming kTiming{.payAfter = 0s, .closeAfter = 1.6s};
 constexpr Seconds kSlideTime = 0.3s;
@@ -72,12 +43,19 @@ void ShowWhatComesNext() {
   line.SetActive(FlagAt(vm.HasRvAnimals, vm.LastUnlockedIndex));
 }
 
+void Close(const SlidingPanel& panel) {
+  const UIData& ui = Ui();
+  Hide(ui.*panel.root, ui.*panel.confetti, ui.*panel.upper, ui.*panel.lower);
+  (ui.*panel.upper)->SetPosition((ui.*panel.upperStart)->Position());
+  (ui.*panel.lower)->SetPosition((ui.*panel.lowerStart)->Position());
+}
+
 Routine SlideIn(const SlidingPanel* panel) {
   const UIData& ui = Ui();
   const IdleCurrency reward = GameData::Instance().lcRewardVal;
   (ui.*panel->earned)->SetText(reward.ToShortString());
   (ui.*panel->tenfold)->SetText(Paid(reward, Payout::Tenfold).ToShortString());
-  panel->Close();
+  Close(*panel);
   Show(ui.*panel->root, ui.*panel->confetti, ui.*panel->upper);
 
   co_await MoveTo(ui.*panel->upper, (ui.*panel->upperEnd)->Position(), kSlideTime);
@@ -86,10 +64,10 @@ Routine SlideIn(const SlidingPanel* panel) {
   MoveTo(ui.*panel->lower, (ui.*panel->lowerEnd)->Position(), kSlideTime);
 }
 
-void LevelCompleteCloseHandle() { kAnimalPanel.Close(); }
+void LevelCompleteCloseHandle() { Close(kAnimalPanel); }
 
 void SquidLevelCompleteCloseHandle() {
-  kEventPanel.Close();
+  Close(kEventPanel);
   Hide(Ui().squidComplete);
 }
 

@@ -26,7 +26,10 @@ bool IsColonyBigEnough() {
 
 IdleCurrency WaveSize() {
   const auto& vm = VariableManager::Instance();
-  if (GameData::Instance().isFruitScreen) return vm.CurrentFruitMaggot * kPercentOfColony / 100;
+  if (GameData::Instance().isFruitScreen) {
+    const int wholeMaggots = vm.CurrentFruitMaggot * kPercentOfColony / 100;
+    return wholeMaggots;
+  }
   return vm.CurrentMaggotNo.Get().RealValue() * kPercentOfColony / 100;
 }
 

@@ -13,8 +13,9 @@ namespace wrigglet {
 namespace {
 
 constexpr float kScalePerSizeBoard = 1.2F;
-constexpr float kFirstReturnX = -201.1765F;
-constexpr float kReturnSpacing = 69;
+/// The x of the first return cell, and the spacing of the rest.
+constexpr float startingPos = -201.1765F;
+constexpr float cardWidth = 69;
 
 void Fly(Node& card, Node& parent, Vec3 localPosition, float scale) {
   CancelTweens(card);
@@ -38,9 +39,9 @@ const CardSprite& BoardView::SpriteOf(const CardBase& card) const {
 void BoardView::Build(const LevelData& level, std::vector<CardFace> faces, const CardTable& table) {
   ClearCache();
   ChooseTileType = std::move(faces);
-  boardScale_ = level.SizeBoard * kScalePerSizeBoard;
-  ScaleLayers(boardScale_);
-  specialReturnParent->SetLocalScale(boardScale_);
+  boardScale = level.SizeBoard * kScalePerSizeBoard;
+  ScaleLayers(boardScale);
+  specialReturnParent->SetLocalScale(boardScale);
   TableCard->SetLocalPosition({0, level.positionY, 0});
 
   while (AllCard.size() < table.Cards().size()) AddCard();
@@ -134,8 +135,7 @@ Vec3 BoardView::CellPosition(const CardBase& card) const {
   const int column = ColumnOf(card.Position);
   const int row = RowOf(card.Position);
   if (row == kReturnRow) {
-    const float x =
-        kFirstReturnX + kReturnSpacing * static_cast<float>(column - kFirstReturnColumn);
+    const float x = startingPos + cardWidth * static_cast<float>(column - kFirstReturnColumn);
     const Vec3 onScreen = specialReturnParent->Global().Apply({x, 0, 0});
     return TemplateGroup.at(card.CardLayer)->Global().Unapply(onScreen);
   }

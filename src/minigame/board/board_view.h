@@ -42,7 +42,7 @@ class BoardView : public Component {
   Ref<Node> AnimHolder;
 
   FaceStock Stock() const;
-  float BoardScale() const { return boardScale_; }
+  float BoardScale() const { return boardScale; }
   CardTemplateController& Card(CardNo card) const { return *AllCard.at(card); }
   CardFace FaceOf(const CardBase& card) const { return ChooseTileType.at(card.cardID); }
   const CardSprite& SpriteOf(const CardBase& card) const;
@@ -71,7 +71,7 @@ class BoardView : public Component {
 
   std::vector<Ref<CardTemplateController>> AllCard;
   std::vector<CardFace> ChooseTileType;
-  float boardScale_ = 1;
+  float boardScale = 1;
 };
 
 }  // namespace wrigglet
