@@ -36,7 +36,10 @@ Ref<Rigidbody> BuildBall(Node& root) {
 }
 
 void AddMaggotThrow(Node& area, Node& launchSpot) {
-  launchSpot.Add<DrawTrajectory>().lineRenderer = launchSpot.Add<LineRenderer>();
+  auto& arc = launchSpot.Add<LineRenderer>();
+  arc.dotted = true;
+  arc.width = 0.03F;
+  launchSpot.Add<DrawTrajectory>().lineRenderer = arc;
   auto& thrower = area.Add<DragAndShoot>();
   thrower.jumpMaggotTrajectoryPrefab = BuildJumper;
   thrower.itemGenerationParent = launchSpot;

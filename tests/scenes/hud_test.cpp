@@ -111,6 +111,19 @@ TEST(Hud, APileOfFlyingCoinsCostsNoMoreDrawsThanOne) {
   EXPECT_LE(drawsAfterAdding(150), few + 1);
 }
 
+TEST(Hud, OfCoinsThatFlyTogetherOnlyTheFirstKeepsItsLabel) {
+  TestGame game({.save = PastTutorials()});
+  std::vector<Ref<Node>> coins;
+  for (const float y : {0.F, 20.F, 200.F}) {
+    coins.push_back(Instantiate(Ui().coinAdd, Ui().animParent));
+    coins.back()->SetLocalPosition({0, y, 0});
+  }
+  game.Step();
+  EXPECT_TRUE(coins[0]->Child(0).IsActiveSelf());
+  EXPECT_FALSE(coins[1]->Child(0).IsActiveSelf());
+  EXPECT_TRUE(coins[2]->Child(0).IsActiveSelf());
+}
+
 TEST(Hud, TheFoodButtonIsNoDeadEndInTheTutorial) {
   TestGame game;
   game.Until("PressFruitToPlay", 3s);

@@ -11,6 +11,7 @@
 #include "engine/draw/particle_system.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
+#include "game/cameras/main_screen_camera_handler.h"
 #include "game/game_controller.h"
 #include "game/map/organism_click_handler.h"
 #include "game/ui_data.h"
@@ -125,6 +126,17 @@ TEST(AnimalMap, FollowsADragThatStartsOnAnAnimalWithoutEnteringIt) {
   EXPECT_TRUE(GameData::Instance().isMainScreen);
 }
 
+TEST(AnimalMap, FollowsALeisurelyDragButNotATremor) {
+  TestGame game(OnMap(8));
+  game.Wait(1s);
+  Node& crab = Ui().mainScreenOrganisms.at(8)->GetNode();
+  const float before = OnScreen(crab).y;
+  game.Drag({0.02F, 0.25F}, {0.02F, 0.258F}, 0.2s);
+  EXPECT_EQ(OnScreen(crab).y, before);
+  game.Drag({0.02F, 0.25F}, {0.02F, 0.5F}, 2s);
+  EXPECT_NEAR(before - OnScreen(crab).y, 0.25F * game->screen.y, 3);
+}
+
 TEST(AnimalMap, ScrollsAsFarAtAnyFrameRate) {
   for (const int framesASecond : {20, 144}) {
     TestGame game(OnMap(8));
@@ -146,6 +158,7 @@ TEST(AnimalMap, ScrollsAsFarAtAnyFrameRate) {
 TEST(AnimalMap, StaysPutInTheFirstEnvironmentUnderASlowDragAndOnTheFoodMap) {
   const auto scrolls = [](int finished, Seconds time, bool isOnFoods) {
     TestGame game(OnMap(finished));
+    Game().mainScreenCamHandler->followsSlowDrags = false;
     if (isOnFoods) game.Tap("fruitMainBtn");
     const float before = ViewZ();
     game.Drag({0.02F, 0.25F}, {0.02F, 0.5F}, time);
@@ -181,6 +194,7 @@ TEST(Maps, BackButtonsNeverLoadAFinishedLevel) {
 TEST(Maps, TheNoticeOfMoreToComeLeavesTheWayToTheFoodsOpen) {
   TestGame game(OnMap(kMapPlaces));
   EXPECT_NE(TextOf("moreText"), "");
+  EXPECT_FALSE(CanTap("animalMainBackBtn"));
   game.Tap("fruitMainBtn");
   EXPECT_EQ(TextOf("moreText"), "");
   game.Tap("Apple");

@@ -13,8 +13,14 @@ class LineRenderer : public Drawable {
   std::vector<Vec3> points;
   float width = 0.02F;
   Color color = kWhite;
+  /// A dot on each point, and nothing between them.
+  bool dotted = false;
 
   void AddTo(DrawList& list) const override;
+
+ private:
+  void AddDots(DrawList& list) const;
+  void AddSegments(DrawList& list) const;
 };
 
 }  // namespace wrigglet

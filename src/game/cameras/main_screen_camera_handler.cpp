@@ -33,10 +33,16 @@ void MainScreenCameraHandler::Update() {
   if (!input.IsHeld()) return;
 
   const float y = input.Position().y;
-  const float moved = y - prevPos.value_or(y);
-  if (std::abs(moved) > kTremor * std::min(DeltaTime() / kUsualFrame, 1.0F))
+  if (!prevPos) {
+    prevPos = y;
+    hasGrip_ = false;
+  }
+  const float moved = y - *prevPos;
+  if (hasGrip_ || std::abs(moved) > kTremor * std::min(DeltaTime() / kUsualFrame, 1.0F)) {
     ScrollBy(moved * scrollSpeed / World::Current().screen.y);
-  prevPos = y;
+    hasGrip_ = followsSlowDrags;
+  }
+  if (hasGrip_ || !followsSlowDrags) prevPos = y;
 }
 
 void MainScreenCameraHandler::ScrollBy(float distance) const {

@@ -2,6 +2,7 @@
 
 #include "core/game_data.h"
 #include "engine/ui/button.h"
+#include "game/level/levels.h"
 #include "game/ui_data.h"
 
 namespace wrigglet {
@@ -37,8 +38,13 @@ void HideLevelHud() {
 void ShowMapSide(MapSide side) {
   UIData& ui = Ui();
   Hide(ui.gameEnv, ui.flyEnv);
-  ShowIf(side == MapSide::Animals, ui.animalMainScreen, ui.fruitMainBtn, ui.animalMainBackBtn);
-  ShowIf(side == MapSide::Foods, ui.fruitMainScreen, ui.animalMainBtn, ui.fruitMainBackBtn);
+  ShowIf(side == MapSide::Animals, ui.animalMainScreen, ui.fruitMainBtn);
+  ShowIf(side == MapSide::Foods, ui.fruitMainScreen, ui.animalMainBtn);
+  // A finished map has no level to go back to.
+  const GameData& data = GameData::Instance();
+  ShowIf(side == MapSide::Animals && FirstUnfinished(data.baseDecayObjHandler),
+         ui.animalMainBackBtn);
+  ShowIf(side == MapSide::Foods && FirstUnfinished(data.fruitDecayObjHandler), ui.fruitMainBackBtn);
   Show(ui.mainEnv, ui.mainScreenCommonBG);
 }
 

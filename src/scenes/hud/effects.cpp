@@ -1,5 +1,8 @@
 // What flies over the HUD: earned coins on their way to the balance, and the ripple of a tap.
 
+#include <algorithm>
+#include <vector>
+
 #include "core/constant.h"
 #include "engine/ui/labels_on_top.h"
 #include "engine/world/animator.h"
@@ -20,13 +23,48 @@ class FadeBelowHeader : public Widget {
   }
 };
 
-Ref<Node> BuildCoin(Node& root) {
+/// A coin that is still in the air when its level is left flies on unseen.
+class SeenOnlyInLevel : public Widget {
+ public:
+  void Affect(Appearance& appearance) const override {
+    if (!Ui().gameEnv->IsActiveSelf()) appearance.tint.a = 0;
+  }
+};
+
+/// Keeps the labels of a swarm of coins readable: of two that meet, the later one goes.
+class CoinLabels : public Component {
+ public:
+  std::vector<Ref<Node>> onShow;
+
+ private:
+  void LateUpdate() override {
+    constexpr Vec2 kRoom{190, 48};
+    auto kept = onShow.begin();
+    for (const Ref<Node>& label : onShow) {
+      if (!label) continue;
+      const Vec3 coin = label->Parent()->LocalPosition();
+      const auto isInTheWay = [&](const Ref<Node>& other) {
+        const Vec3 gap = glm::abs(other->Parent()->LocalPosition() - coin);
+        return gap.x < kRoom.x && gap.y < kRoom.y;
+      };
+      if (std::any_of(onShow.begin(), kept, isInTheWay)) {
+        label->Hide();
+      } else {
+        *kept++ = label;
+      }
+    }
+    onShow.erase(kept, onShow.end());
+  }
+};
+
+Ref<Node> BuildCoin(Node& root, CoinLabels& labels) {
   root.Add<RectTransform>().SetPlace({.size{54, 54}});
+  root.Add<SeenOnlyInLevel>();
   root.Add<Image>().picture = Icon("coin");
-  Text& gain = AddLabel(root, "", {{128, 0}, {200, 44}}, "", 36, Palette::kGold);
+  Text& gain = AddLabel(root, "", {{142, 0}, {220, 52}}, "", 44, Palette::kGold);
   gain.style.align = Align::Left;
-  gain.style.drop = 0;  // There may be a hundred of them.
   gain.GetNode().Add<FadeBelowHeader>();
+  labels.onShow.emplace_back(gain.GetNode());
   return root;
 }
 
@@ -52,7 +90,9 @@ void BuildEffects(Node& scene, UIData& ui) {
   ui.coinTarget = AddRect(canvas, "coinTarget", {.at = balanceIcon, .anchor = kBalance.anchor});
   ui.animParent = AddRect(canvas, "animParent");
   ui.animParent->Add<LabelsOnTop>();
-  ui.coinAdd = BuildCoin;
+  ui.coinAdd = [&labels = ui.animParent->Add<CoinLabels>()](Node& root) {
+    return BuildCoin(root, labels);
+  };
   ui.buttonTapAnim = BuildTapEffect;
 }
 

@@ -1,12 +1,13 @@
 // The top of the HUD: what every level shows there, and what each kind of level adds.
 
+#include "game/level/levels.h"
 #include "scenes/hud/hud_parts.h"
 #include "scenes/kit/motions.h"
 
 namespace wrigglet {
 namespace {
 
-constexpr Place kProgressBar{{0, -204}, {660, 66}, Anchor::kTop};
+constexpr Place kProgressBar{{16, -204}, {660, 70}, Anchor::kTop};
 constexpr Place kMaggotCount{{-120, -284}, {210, 60}, Anchor::kTop};
 constexpr Place kFlyCount{{130, -284}, {190, 60}, Anchor::kTop};
 
@@ -17,23 +18,30 @@ struct Progress {
 };
 
 Progress AddProgress(Node& group, const char* barName, const char* percentName, Color color,
-                     const char* title) {
+                     const char* icon, const char* title) {
   Image& bar = AddBar(group, barName, kProgressBar, color);
   Node& track = *bar.GetNode().Parent();
-  Text& label = AddLabel(track, "", {{196, 0}, {340, 60}, Anchor::kLeft}, title, 40);
+  Node& medal = AddBox(track, "", {{10, 0}, {88, 88}, Anchor::kLeft}, color,
+                       {.radius = BoxShape::kRound, .outline = 6, .outlineColor = Palette::kInk})
+                    .GetNode();
+  AddIcon(medal, icon, {0, 0}, 64);
+  Text& label = AddLabel(track, "", {{222, 0}, {310, 60}, Anchor::kLeft}, title, 42);
   label.style.align = Align::Left;
-  Text& percent = AddLabel(track, percentName, {{-106, 0}, {160, 60}, Anchor::kRight}, "0%", 40);
+  Text& percent = AddLabel(track, percentName, {{-206, 0}, {140, 60}, Anchor::kRight}, "0%", 42);
   percent.style.align = Align::Right;
+  AddLabel(track, "", {{-76, -3}, {104, 50}, Anchor::kRight}, "eaten", 34);
   return {bar, label, percent};
 }
 
+/// Purple and gold, and marked as experience: the bar below it also reads "Level".
 void BuildPlayerLevel(UIData& ui) {
-  Node& plate = AddBox(*ui.topCommon, "", {{178, -84}, {288, 88}, Anchor::kTopLeft},
-                       Faded(Palette::kInk, 0.88F), {.radius = 36})
-                    .GetNode();
-  ui.pluFillBar = AddBar(plate, "pluFillBar", {{34, -21}, {190, 32}}, Palette::kPurple);
-  ui.pluLevelNoGP = AddLabel(plate, "pluLevelNoGP", {{36, 18}, {180, 44}}, "Level 1", 35);
-  AddIcon(plate, "star", {-110, 3}, 108);
+  Node& plate =
+      AddBox(*ui.topCommon, "", {{186, -84}, {288, 96}, Anchor::kTopLeft}, Palette::kPurple,
+             {.radius = 36, .outline = 6, .outlineColor = Palette::kInk})
+          .GetNode();
+  ui.pluFillBar = AddBar(plate, "pluFillBar", {{36, -21}, {184, 32}}, Palette::kGold);
+  ui.pluLevelNoGP = AddLabel(plate, "pluLevelNoGP", {{38, 18}, {176, 44}}, "Level 1", 35);
+  AddLabel(AddIcon(plate, "star", {-114, 4}, 132).GetNode(), "", {{0, -6}, {70, 50}}, "XP", 38);
 
   ui.pluGift = AddHidden(*ui.topCommon, "pluGift", SideButton(Anchor::kTopRight, 2));
   MakeButton(*ui.pluGift, Calls(&UIController::PressGiftIcon));
@@ -45,10 +53,16 @@ void BuildPlayerLevel(UIData& ui) {
   rattle.period = 0.8F;
 }
 
+/// Settings and the maps wait until the tutorials are over.
+void AddLateButton(Node& group, std::string name, const Place& place, const ButtonLook& look,
+                   void (UIController::*handler)()) {
+  GreyOutUnless(AddButton(group, std::move(name), place, look, Calls(handler)), AreTutorialsOver);
+}
+
 void BuildCommonHeader(UIData& ui) {
   BuildPlayerLevel(ui);
-  AddButton(*ui.topCommon, "PressSettings", {{-82, -84}, {124, 124}, Anchor::kTopRight},
-            {.color = Palette::kBlue, .icon = "gear"}, Calls(&UIController::PressSettings));
+  AddLateButton(*ui.topCommon, "PressSettings", {{-82, -84}, {124, 124}, Anchor::kTopRight},
+                {.color = Palette::kBlue, .icon = "gear"}, &UIController::PressSettings);
   ui.flyNoGameText = AddCounter(*ui.topCommon, "flyNoGameText", kFlyCount, "fly");
 
   ui.cashMultiplierObj =
@@ -94,15 +108,15 @@ void BuildAnimalHeader(UIData& ui) {
   Node& group = *ui.topObj;
   ui.playerCurrencyText = AddCounter(group, "playerCurrencyText", kBalance, "coin");
   ui.maggotNoText = AddCounter(group, "maggotNoText", kMaggotCount, "maggot");
-  const Progress progress =
-      AddProgress(group, "curProgressFillBar", "curProgressText", Palette::kGreen, "Level 1");
+  const Progress progress = AddProgress(group, "curProgressFillBar", "curProgressText",
+                                        Palette::kGreen, "paw", "Level 1");
   ui.curProgressFillBar = progress.bar;
   ui.curProgressText = progress.percent;
   ui.curLevelText = progress.title;
   progress.title.GetNode().name = "curLevelText";
 
-  AddButton(group, "BackMainScreen", kMapButton, {Palette::kBlue, "map", "MAP"},
-            Calls(&UIController::BackMainScreen));
+  AddLateButton(group, "BackMainScreen", kMapButton, {Palette::kBlue, "map", "MAP"},
+                &UIController::BackMainScreen);
   AddButton(group, "PressFruitToPlay", kModeButton, {Palette::kGreen, "food", "FOOD"},
             Calls(&UIController::PressFruitToPlay));
   AddButton(group, "PressZudBtn", SideButton(Anchor::kTopRight, 1),
@@ -114,15 +128,15 @@ void BuildFoodHeader(UIData& ui) {
   Node& group = *ui.fruitTopUI;
   ui.fruitCurrency = AddCounter(group, "fruitCurrency", kBalance, "coin");
   ui.fruitMaggotNo = AddCounter(group, "fruitMaggotNo", kMaggotCount, "maggot");
-  const Progress progress =
-      AddProgress(group, "fruitFillBar", "curFruitProgressText", Palette::kOrange, "Food race");
+  const Progress progress = AddProgress(group, "fruitFillBar", "curFruitProgressText",
+                                        Palette::kOrange, "trophy", "Food race");
   ui.fruitFillBar = progress.bar;
   ui.curFruitProgressText = progress.percent;
 
-  AddButton(group, "FruitToMain", kMapButton, {Palette::kBlue, "map", "MENU"},
-            Calls(&UIController::FruitToMain));
-  AddButton(group, "CloseFruit", kModeButton, {Palette::kGreen, "paw", "ANIMAL"},
-            Calls(&UIController::CloseFruit));
+  AddLateButton(group, "FruitToMain", kMapButton, {Palette::kBlue, "map", "MENU"},
+                &UIController::FruitToMain);
+  AddLateButton(group, "CloseFruit", kModeButton, {Palette::kGreen, "paw", "ANIMAL"},
+                &UIController::CloseFruit);
 
   ui.fruitLoad = AddHidden(*ui.fruitUI, "fruitLoad");
   AddDimmer(*ui.fruitLoad);
@@ -136,7 +150,7 @@ void BuildEventHeader(UIData& ui) {
   alone.at.x = 0;
   ui.squidMagNo = AddCounter(group, "squidMagNo", alone, "maggot");
   const Progress progress =
-      AddProgress(group, "squidFillBar", "squidProgress", Palette::kPink, "Special event");
+      AddProgress(group, "squidFillBar", "squidProgress", Palette::kPink, "star", "Special event");
   ui.squidFillBar = progress.bar;
   ui.squidProgress = progress.percent;
 

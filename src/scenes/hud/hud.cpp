@@ -45,7 +45,7 @@ HudSlots BuildHud(Node& scene, UIData& ui) {
   const HudSlots slots{.animalUpgrades = AddUpgradeSlots(*ui.bottomObj),
                        .foodUpgrades = AddUpgradeSlots(*ui.fruitBottomUI),
                        .leaderboardCorner = AddRect(*ui.fruitTopUI, "leaderboardCorner",
-                                                    {{170, -545}, {300, 420}, Anchor::kTopLeft})};
+                                                    {{190, -426}, {340, 200}, Anchor::kTopLeft})};
   BuildHeaders(ui);
   BuildOffers(ui);
   BuildTutorials(ui);

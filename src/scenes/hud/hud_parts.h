@@ -16,7 +16,7 @@ constexpr Place SideButton(Vec2 corner, int row) {
 
 /// The four offers stand in a line above the upgrades; `column` counts from 0.
 constexpr Place OfferButton(int column) {
-  return {{-393 + 262 * column, 392}, {248, 140}, Anchor::kBottom};
+  return {{-393 + 262 * column, 409}, {246, 178}, Anchor::kBottom};
 }
 
 /// `column` is -1, 0 or 1.

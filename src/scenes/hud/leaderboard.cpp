@@ -1,5 +1,7 @@
 #include "scenes/hud/leaderboard.h"
 
+#include <algorithm>
+
 #include "engine/base/assets.h"
 #include "food/fruit_ranking_handler.h"
 #include "food/rivals.h"
@@ -10,18 +12,38 @@ namespace wrigglet {
 namespace {
 
 constexpr int kRivalRows = FruitRankingHandler::kRivalRows;
-// Small enough to stay clear of the largest foods on a 9:16 screen.
-constexpr float kWidth = 226;
-constexpr float kRowHeight = 27;
-constexpr float kMargin = 6;
-constexpr float kLetterSize = 22;
-constexpr Place kFlag{{2, 0}, {30, 20}};
+// Only the rows around the player's are in view, so that large letters stay clear of the food.
+constexpr float kRowsInView = 4;
+constexpr float kRowsAbovePlayer = 2;
+constexpr float kWidth = 340;
+constexpr float kRowHeight = 42;
+constexpr float kMargin = 8;
+constexpr float kLetterSize = 33;
+constexpr Place kFlag{{0, 0}, {42, 28}};
 
+/// In a list whose origin is the middle of its first row.
 constexpr Place RowPlace(int place) {
-  return {{0, -kMargin - kRowHeight * (static_cast<float>(place) + 0.5F)},
-          {kWidth - 2 * kMargin, kRowHeight},
-          Anchor::kTop};
+  return {{0, -kRowHeight * static_cast<float>(place)}, {kWidth - 2 * kMargin, kRowHeight}};
 }
+
+/// Scrolls its row along with the player's climb, and fades it out at the board's edges.
+class NearPlayer : public Widget {
+ public:
+  explicit NearPlayer(Node& playerRow) : playerRow_(playerRow) {}
+
+  void Affect(Appearance& appearance) const override {
+    const float first = std::max(PlaceOf(*playerRow_) - kRowsAbovePlayer, 0.F);
+    const float inView = PlaceOf(GetNode()) - first;
+    const float outside = std::max({-inView, inView - (kRowsInView - 1), 0.F});
+    appearance.drawn.position.y += first * kRowHeight;
+    appearance.tint.a *= std::max(1 - 2 * outside, 0.F);
+  }
+
+ private:
+  static float PlaceOf(const Node& row) { return -row.LocalPosition().y / kRowHeight; }
+
+  Ref<Node> playerRow_;
+};
 
 Text& AddWords(Node& row, std::string name, const Place& place, Align align, Color color) {
   auto& words = AddRect(row, std::move(name), place).Add<Text>();
@@ -36,8 +58,8 @@ FruitRankingHandler::Row AddRow(Node& board, int place, const std::string& name,
   return {
       .dummy = AddRect(board, "", RowPlace(place)),
       .real = row,
-      .name = AddWords(row, name + "Txt", {{63, 0}, {84, kRowHeight}}, Align::Left, nameColor),
-      .rank = AddWords(row, name + "Rank", {{-60, 0}, {86, kRowHeight}}, Align::Right, rankColor),
+      .name = AddWords(row, name + "Txt", {{94, 0}, {130, kRowHeight}}, Align::Left, nameColor),
+      .rank = AddWords(row, name + "Rank", {{-92, 0}, {128, kRowHeight}}, Align::Right, rankColor),
       .flag = AddPicture(row, "", kFlag, {})};
 }
 
@@ -53,8 +75,8 @@ FruitRankingHandler::Row AddPlayerRow(Node& board) {
 Image& AddStragglers(Node& board) {
   constexpr Color kFaint = Faded(kWhite, 0.45F);
   Node& row = AddRect(board, "", RowPlace(kRivalRows + 1));
-  for (const float x : {-52.F, -40.F, -28.F, 32.F, 44.F, 56.F}) {
-    AddBox(row, "", {{x, 0}, {6, 6}}, kFaint, {.radius = BoxShape::kRound});
+  for (const float x : {-80.F, -62.F, -44.F, 44.F, 62.F, 80.F}) {
+    AddBox(row, "", {{x, 0}, {9, 9}}, kFaint, {.radius = BoxShape::kRound});
   }
   Image& flag = AddPicture(row, "", kFlag, {});
   flag.color = kFaint;
@@ -74,20 +96,21 @@ std::vector<Picture> LoadFlags() {
 }  // namespace
 
 void BuildLeaderboard(const SceneContext& scene) {
-  constexpr Vec2 kSize{kWidth, (kRivalRows + 2) * kRowHeight + 2 * kMargin};
-  Node& board =
-      AddBox(*scene.slots.leaderboardCorner, "", {{-47, 14 - kSize.y / 2}, kSize, Anchor::kTop},
-             Faded(Palette::kInk, 0.8F), {.radius = 18})
-          .GetNode();
+  constexpr Vec2 kSize{kWidth, kRowsInView * kRowHeight + 2 * kMargin};
+  Node& board = AddBox(*scene.slots.leaderboardCorner, "", {{0, -kSize.y / 2}, kSize, Anchor::kTop},
+                       Faded(Palette::kInk, 0.88F), {.radius = 24})
+                    .GetNode();
+  Node& list = AddRect(board, "", {.at{0, -kMargin - kRowHeight / 2}, .anchor = Anchor::kTop});
 
   // Not on the board, which is hidden most of the time.
   auto& ranking = scene.root.AddChild("Leaderboard").Add<FruitRankingHandler>();
   for (int place = 0; place < kRivalRows; ++place) {
     ranking.rivalRows[place] =
-        AddRow(board, place, "p" + std::to_string(place + 1), Palette::kGold, kWhite);
+        AddRow(list, place, "p" + std::to_string(place + 1), Palette::kGold, kWhite);
   }
-  ranking.p10Img = AddStragglers(board);
-  ranking.playerRow = AddPlayerRow(board);
+  ranking.p10Img = AddStragglers(list);
+  ranking.playerRow = AddPlayerRow(list);
+  for (const auto& row : list.Children()) row->Add<NearPlayer>(*ranking.playerRow.real);
   ranking.playerDetails = ReadAsset(kNamePoolAsset);
   ranking.countrySprites = LoadFlags();
   scene.game.leaderboard = ranking;

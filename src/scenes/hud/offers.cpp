@@ -12,30 +12,46 @@ namespace wrigglet {
 namespace {
 
 constexpr float kBubbleSize = 190;
-constexpr Place kOfferIcon{{46, 21}, {72, 72}, Anchor::kLeft};
+constexpr Place kOfferIcon{{44, -3}, {66, 66}, Anchor::kLeft};
 
 struct OfferLook {
   const char* name;
   Color color;
   const char* icon;
+  const char* title;
   const char* amount;
   const char* detail;
 };
 
-/// An icon and a large amount, over a smaller line.
+/// A title on a dark band, an icon and a large amount, and a smaller line.
 struct Offer {
   Node& node;
+  Image& face;
+  Text& title;
   Text& amount;
   Text& detail;
 };
 
 Offer AddOffer(Node& group, const Place& place, const OfferLook& look, std::function<void()> take) {
-  const KitButton made = AddButton(group, look.name, place, {.color = look.color}, std::move(take));
-  made.node.Hide();
-  Node& face = made.face.GetNode();
+  Image& slab = AddSlab(group, look.name, place, look.color);
+  Node& face = slab.GetNode();
+  Node& node = *face.Parent();
+  MakeButton(node, std::move(take));
+  node.Hide();
+  Node& band = AddBox(face, "", {{0, -26}, {-10, 42}, Anchor::kTop, {1, 0}},
+                      Faded(Palette::kInk, 0.72F), {.radius = BoxShape::kRound})
+                   .GetNode();
   AddPicture(face, "", kOfferIcon, Icon(look.icon));
-  return {made.node, AddLabel(face, "", {{38, 17}, {136, 56}}, look.amount, 48),
-          AddLabel(face, "", {{0, 23}, {224, 34}, Anchor::kBottom}, look.detail, 31)};
+  Text& title = AddLabel(band, "", {.size{-14, 0}, .stretch{1, 1}}, look.title, 32);
+  title.style = {.size = 32};
+  return {node, slab, title, AddLabel(face, "", {{36, -2}, {146, 58}}, look.amount, 52),
+          AddLabel(face, "", {{0, 20}, {220, 36}, Anchor::kBottom}, look.detail, 32)};
+}
+
+/// On the middle of the top edge, clear of the neighbours.
+Node& AddCrown(Node& offer, std::string name) {
+  return AddPicture(offer, std::move(name), {{0, 14}, {52, 52}, Anchor::kTop}, Icon("crown"))
+      .GetNode();
 }
 
 Text& Named(Text& text, std::string name) {
@@ -44,7 +60,7 @@ Text& Named(Text& text, std::string name) {
 }
 
 void MarkAsVip(UIData& ui, Node& offer) {
-  Node& mark = AddVipMark(offer, "");
+  Node& mark = AddCrown(offer, "");
   mark.Hide();
   ui.allRvVipBtns.emplace_back(mark);
 }
@@ -55,9 +71,19 @@ Image& AddTimeStrip(Node& button, std::string name) {
                 {.radius = BoxShape::kRound});
 }
 
-Text& AddCaption(Node& button, std::string name, std::string text) {
-  return AddLabel(button, std::move(name), {{-18, 18}, {200, 32}, Anchor::kTop}, std::move(text),
-                  27);
+/// A boost that can take no more time is at its best, so it turns gold instead of dull.
+void GildWhileFull(const Offer& boost) {
+  Button& button = *boost.node.Get<Button>();
+  button.disabledTint = kWhite;
+  Node& badge = *AddBadge(boost.face.GetNode(), "", {{38, -3}, {150, 54}}, "FULL", Palette::kGreen)
+                     .GetNode()
+                     .Parent();
+  badge.Add<PopIn>();
+  badge.Hide();
+  KeepUpToDate(boost.node, [boost, &button, &badge, color = boost.face.color] {
+    Recolor(boost.face, button.interactable ? color : Palette::kGold);
+    badge.SetActive(!button.interactable);
+  });
 }
 
 AnimationClip Arrival(std::string_view state) {
@@ -78,48 +104,51 @@ Animator& AddBoostAnimator(Node& button, std::string_view arrival, std::string_v
 }
 
 void BuildDoubleProfit(UIData& ui) {
-  const Offer offer = AddOffer(*ui.bottomCommon, OfferButton(0),
-                               {"doubleProfit", Palette::kOrange, "coins", "2X", "EARNING"},
-                               Calls(&UIController::PressDoubleProfit));
+  const Offer offer =
+      AddOffer(*ui.bottomCommon, OfferButton(0),
+               {"doubleProfit", Palette::kOrange, "coins", "Double Profit", "2X", "EARNING"},
+               Calls(&UIController::PressDoubleProfit));
   ui.doubleProfit =
       AddBoostAnimator(offer.node, Constant::doubleProfitPos, Constant::doubleProfitScl);
   ui.dbProfitAddTime = Named(offer.amount, "dbProfitAddTime");
   ui.dbProfitRemainingTime = Named(offer.detail, "dbProfitRemainingTime");
   ui.dbProfitFillBar = AddTimeStrip(offer.node, "dbProfitFillBar");
-  ui.dbProfitTimeText = AddCaption(offer.node, "dbProfitTimeText", "Double Profit");
+  ui.dbProfitTimeText = Named(offer.title, "dbProfitTimeText");
+  GildWhileFull(offer);
   MarkAsVip(ui, offer.node);
 }
 
 void BuildDoubleSpeed(UIData& ui) {
-  const Offer offer = AddOffer(*ui.bottomCommon, OfferButton(1),
-                               {"doubleSpeed", Palette::kBlue, "speed", "2X", "SPEED"},
-                               Calls(&UIController::PressDoubleSpeed));
+  const Offer offer =
+      AddOffer(*ui.bottomCommon, OfferButton(1),
+               {"doubleSpeed", Palette::kBlue, "speed", "Double Speed", "2X", "SPEED"},
+               Calls(&UIController::PressDoubleSpeed));
   ui.doubleSpeed = AddBoostAnimator(offer.node, Constant::doubleSpeedPos, Constant::doubleSpeedScl);
   ui.dbSpeedAddTime = Named(offer.amount, "dbSpeedAddTime");
   ui.dbSpeedRemainingTime = Named(offer.detail, "dbSpeedRemainingTime");
   ui.dbSpeedFillBar = AddTimeStrip(offer.node, "dbSpeedFillBar");
-  AddCaption(offer.node, "", "Double Speed");
+  GildWhileFull(offer);
   MarkAsVip(ui, offer.node);
 }
 
 void BuildBonusMaggot(UIData& ui) {
-  const Offer offer = AddOffer(*ui.bottomCommon, OfferButton(2),
-                               {"bonusMaggot", Palette::kPink, "maggot", "", "MAGGOTS"},
-                               Calls(&UIController::PressBonusMaggot));
+  const Offer offer =
+      AddOffer(*ui.bottomCommon, OfferButton(2),
+               {"bonusMaggot", Palette::kPink, "maggot", "Bonus Wave", "", "MAGGOTS"},
+               Calls(&UIController::PressBonusMaggot));
   ui.bonusMaggot = offer.node.Add<Animator>(Animator::Clips{Arrival(Constant::doubleSpeedPos)});
   ui.bonusMaggotText = Named(offer.amount, "bonusMaggotText");
   ui.bonusMaggotFillBar = AddTimeStrip(offer.node, "bonusMaggotFillBar");
-  AddCaption(offer.node, "", "Bonus Wave");
   MarkAsVip(ui, offer.node);
 }
 
 void BuildGrowFly(UIData& ui) {
   const Offer offer = AddOffer(*ui.bottomCommon, kGrowFlyButton,
-                               {"growFlyBtn", Palette::kPurple, "fly", "Grow", "A FLY"},
+                               {"growFlyBtn", Palette::kPurple, "fly", "Nursery", "Grow", "A FLY"},
                                Calls(&UIController::PressGrowFly));
   ui.growFlyBtn = offer.node;
   offer.node.Add<PopIn>();
-  ui.growFlyVipIcon = AddVipMark(offer.node, "growFlyVipIcon");
+  ui.growFlyVipIcon = AddCrown(offer.node, "growFlyVipIcon");
 
   // The countdown lies over the icon.
   Node& dial = AddBox(*offer.amount.GetNode().Parent(), "flyCoolDownProgress", kOfferIcon,
@@ -144,7 +173,7 @@ Node& AddBubble(Node& group, std::string name, std::function<void()> burst) {
 /// Its crossings run between the side buttons and the offers, from just off one edge to the other.
 void BuildBubbles(UIData& ui) {
   constexpr float kHigh = 170;
-  constexpr float kLow = -330;
+  constexpr float kLow = -310;
   constexpr float kOutside = kBubbleSize / 2;
   Node& group = *ui.bottomCommon;
   for (const Place& end : {Place{.at{-kOutside, kHigh}, .anchor = Anchor::kLeft},

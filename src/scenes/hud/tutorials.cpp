@@ -2,13 +2,14 @@
 
 #include "engine/world/animator.h"
 #include "scenes/hud/hud_parts.h"
+#include "scenes/kit/motions.h"
 
 namespace wrigglet {
 namespace {
 
 /// Where a hand comes from.
 constexpr float kFromAbove = 160;
-constexpr float kFromBelowRight = 42;
+constexpr float kFromBelowRight = 55;
 
 constexpr Seconds kHurryHintLength = 8s;
 
@@ -19,8 +20,8 @@ Node& PointAt(Node& parent, std::string name, const Place& target, Vec2 offset, 
 // This and the next lie on the HUD itself, since the first level may be an animal or a food.
 void BuildUpgradeTutorial(UIData& ui) {
   ui.tutorialObj = AddHidden(ui.canvasRect->GetNode(), "tutorialObj");
-  AddHint(*ui.tutorialObj, "", {{0, 530}, {700, 130}, Anchor::kBottom}, "Tap to add more maggots!");
-  constexpr Vec2 kOffset{70, 80};
+  AddHint(*ui.tutorialObj, "", {{0, 580}, {700, 130}, Anchor::kBottom}, "Tap to add more maggots!");
+  constexpr Vec2 kOffset{40, 142};
   ui.hand1 = PointAt(*ui.tutorialObj, "hand1", kNumberUpgrade, kOffset, kFromAbove);
   ui.hand2 = PointAt(*ui.tutorialObj, "hand2", UpgradeSlot(-1), kOffset, kFromAbove);
   ui.hand3 = PointAt(*ui.tutorialObj, "hand3", UpgradeSlot(1), kOffset, kFromAbove);
@@ -35,11 +36,20 @@ void BuildHurryTutorial(UIData& ui) {
   ui.handMaggotTutorial->Hide();
 }
 
+/// A smaller hand for a button that can wait, which comes back now and then until it is heeded.
+Node& AddSignpost(Node& parent, std::string name, const Place& target, Vec2 offset, float angle) {
+  Node& hand = PointAt(parent, std::move(name), target, offset, angle);
+  hand.SetLocalScale(0.72F);
+  hand.Add<Reminder>();
+  return hand;
+}
+
 void BuildSignposts(UIData& ui) {
-  ui.envTutorial = PointAt(*ui.topObj, "envTutorial", kMapButton, {52, -44}, kFromBelowRight);
+  ui.envTutorial = AddSignpost(*ui.topObj, "envTutorial", kMapButton, {70, -40}, kFromBelowRight);
   ui.fruitTutorial =
-      PointAt(*ui.topObj, "fruitTutorial", kModeButton, {-52, -44}, -kFromBelowRight);
-  ui.growTutorial = PointAt(*ui.bottomCommon, "growTutorial", kGrowFlyButton, {0, 62}, kFromAbove);
+      AddSignpost(*ui.topObj, "fruitTutorial", kModeButton, {-70, -40}, -kFromBelowRight);
+  ui.growTutorial =
+      AddSignpost(*ui.bottomCommon, "growTutorial", kGrowFlyButton, {62, 98}, kFromAbove);
   ui.rvTutorial = AddHand(*ui.bottomCommon, "rvTutorial", {30, -30});
   Hide(ui.envTutorial, ui.fruitTutorial, ui.growTutorial, ui.rvTutorial);
 }

@@ -119,6 +119,7 @@ void ShowState(const Card& card, Node& coin, Color color, UpgradeState state) {
 void BuildMainFace(LevelUpgradeHandler& handler, const UpgradeLook& look) {
   Node& face = AddRect(handler.GetNode(), look.main);
   handler.originalBtn = MakeButton(face, [&handler] { handler.Tap(); });
+  handler.originalBtn->disabledTint = {0.76F, 0.75F, 0.88F, 1};
   handler.originalBg = AddRect(face, "");
 
   const Card card = AddCard(*handler.originalBg, look, Palette::kPaper, Palette::kGreen);

@@ -1,6 +1,7 @@
 #include "scenes/kit/kit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/ui_particles.h"
 #include "scenes/kit/motions.h"
@@ -21,6 +22,16 @@ class WholeScreen : public Widget {
     appearance.place = appearance.drawn = {};
     appearance.size = Canvas::Size();
   }
+};
+
+class Refresher : public Component {
+ public:
+  explicit Refresher(std::function<void()> refresh) : refresh_(std::move(refresh)) {}
+
+ private:
+  void LateUpdate() override { refresh_(); }
+
+  std::function<void()> refresh_;
 };
 
 Vec2 SizeOf(NodeArg node) { return node->Get<RectTransform>()->Size(); }
@@ -58,6 +69,10 @@ void FillButton(KitButton& made, const ButtonLook& look) {
 }
 
 }  // namespace
+
+void KeepUpToDate(Node& node, std::function<void()> refresh) {
+  node.Add<Refresher>(std::move(refresh));
+}
 
 Node& AddHidden(Node& parent, std::string name, const Place& place) {
   Node& node = AddRect(parent, std::move(name), place);
@@ -132,6 +147,22 @@ KitButton AddButton(Node& parent, std::string name, const Place& place, const Bu
   KitButton made{node, MakeButton(node, std::move(onClick)), face};
   FillButton(made, look);
   return made;
+}
+
+void Recolor(Image& face, Color color) {
+  if (std::exchange(face.color, color) == color) return;
+  face.GetNode().Parent()->Get<Image>()->color = Darker(color);
+}
+
+void GreyOutUnless(const KitButton& button, std::function<bool()> isAvailable) {
+  const auto refresh = [button, color = button.face.color, isAvailable = std::move(isAvailable)] {
+    const bool isLive = isAvailable();
+    Recolor(button.face, isLive ? color : Palette::kGrey);
+    button.button.squashes = isLive;
+    if (button.icon) button.icon->color.a = isLive ? 1 : 0.4F;
+    if (button.label) button.label->color = isLive ? kWhite : Palette::kGrey;
+  };
+  KeepUpToDate(button.node, refresh);
 }
 
 Image& AddDimmer(Node& parent, float opacity) {

@@ -28,6 +28,9 @@ inline constexpr int kCompletionOrder = 15;
 inline constexpr int kOfflineOrder = 40;
 inline constexpr int kBurstOrder = 50;
 
+/// Calls `refresh` at the end of every frame in which `node` is on show.
+void KeepUpToDate(Node& node, std::function<void()> refresh);
+
 /// An empty rectangle that starts hidden.
 Node& AddHidden(Node& parent, std::string name, const Place& place = kWholeParent);
 
@@ -65,6 +68,10 @@ struct KitButton {
 
 KitButton AddButton(Node& parent, std::string name, const Place& place, const ButtonLook& look,
                     std::function<void()> onClick = {});
+/// Gives a slab a new colour, lip and all.
+void Recolor(Image& face, Color color);
+/// Greys a button out for as long as a press would come to nothing.
+void GreyOutUnless(const KitButton& button, std::function<bool()> isAvailable);
 /// Makes a button of a node that has its own look.
 Button& MakeButton(Node& node, std::function<void()> onClick);
 

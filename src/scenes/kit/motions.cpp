@@ -29,6 +29,14 @@ void Bob::Affect(Appearance& appearance) const {
   appearance.drawn = appearance.drawn * swing;
 }
 
+void Reminder::Affect(Appearance& appearance) const {
+  constexpr float kPeriod = 20;
+  constexpr float kStay = 5;
+  constexpr float kFade = 0.3F;
+  const float time = std::fmod(Age(), kPeriod);
+  appearance.tint.a *= glm::clamp(std::min(time, kStay - time) / kFade, 0.F, 1.F);
+}
+
 void Spin::Affect(Appearance& appearance) const {
   appearance.drawn.rotation *= FromEuler({0, 0, degreesPerSecond * Age()});
 }

@@ -43,6 +43,12 @@ class Bob : public Flourish {
   void Affect(Appearance& appearance) const override;
 };
 
+/// Fades in, stays a while and keeps away for longer: for a hint that may go unheeded.
+class Reminder : public Flourish {
+ public:
+  void Affect(Appearance& appearance) const override;
+};
+
 class Spin : public Flourish {
  public:
   float degreesPerSecond = -25;

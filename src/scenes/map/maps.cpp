@@ -42,6 +42,7 @@ MainScreenCameraHandler& AddScrolling(Node& control, Node& rig) {
   auto& scrolling = control.Add<MainScreenCameraHandler>();
   scrolling.camParent = rig;
   scrolling.scrollSpeed = -groundInView;
+  scrolling.followsSlowDrags = true;
   scrolling.panDownX = kFirstView;
   scrolling.panUpX = kLastView;
   return scrolling;
@@ -68,7 +69,7 @@ void AddButtons(UIData& ui, Node& canvas) {
 /// Only a notice: the way to the other map stays open.
 Node& AddMoreNotice(Node& canvas) {
   Node& face =
-      AddSlab(canvas, "moreScreen", {{0, -175}, {860, 210}, Anchor::kTop}, Palette::kPaper, 56)
+      AddSlab(canvas, "moreScreen", {{0, -205}, {860, 200}, Anchor::kTop}, Palette::kPaper, 56)
           .GetNode();
   AddIcon(face, "trophy", {100, -8}, 130, Anchor::kLeft);
   AddParagraph(face, "moreText", {{60, -22}, {640, 110}}, "More levels will come!", 48);

@@ -42,11 +42,11 @@ void AddCompletion(const SceneContext& scene, const SlidingPanel& panel, std::st
   UIData& ui = scene.ui;
   Node& root = AddHidden(scene.completion, std::move(name));
   AddDimmer(root, 0.6F);
+  ui.*panel.confetti = AddConfetti(root, "");
   Node& content = AddRect(root, "");
   Node& card = AddSlider(content, kCardSize, kCardAt, Anchor::kTop, ui.*panel.upperStart,
                          ui.*panel.upperEnd);
   ui.*panel.root = root;
-  ui.*panel.confetti = AddConfetti(root, "");
   ui.*panel.upper = card;
   ui.*panel.lower = AddSlider(content, kButtonsSize, kButtonsAt, Anchor::kBottom,
                               ui.*panel.lowerStart, ui.*panel.lowerEnd);
