@@ -1,7 +1,5 @@
 #include "scenes/hud/leaderboard.h"
 
-#include <algorithm>
-
 #include "engine/base/assets.h"
 #include "food/fruit_ranking_handler.h"
 #include "food/rivals.h"
@@ -12,38 +10,18 @@ namespace wrigglet {
 namespace {
 
 constexpr int kRivalRows = FruitRankingHandler::kRivalRows;
-// Only the rows around the player's are in view, so that large letters stay clear of the food.
-constexpr float kRowsInView = 4;
-constexpr float kRowsAbovePlayer = 2;
-constexpr float kWidth = 340;
-constexpr float kRowHeight = 42;
-constexpr float kMargin = 8;
-constexpr float kLetterSize = 33;
-constexpr Place kFlag{{0, 0}, {42, 28}};
+// As large as it can be without hiding a food on a 9:16 screen.
+constexpr float kWidth = 282;
+constexpr float kRowHeight = 31;
+constexpr float kMargin = 6;
+constexpr float kLetterSize = 28;
+constexpr Place kFlag{{-4, 0}, {36, 24}};
 
-/// In a list whose origin is the middle of its first row.
 constexpr Place RowPlace(int place) {
-  return {{0, -kRowHeight * static_cast<float>(place)}, {kWidth - 2 * kMargin, kRowHeight}};
+  return {{0, -kMargin - kRowHeight * (static_cast<float>(place) + 0.5F)},
+          {kWidth - 2 * kMargin, kRowHeight},
+          Anchor::kTop};
 }
-
-/// Scrolls its row along with the player's climb, and fades it out at the board's edges.
-class NearPlayer : public Widget {
- public:
-  explicit NearPlayer(Node& playerRow) : playerRow_(playerRow) {}
-
-  void Affect(Appearance& appearance) const override {
-    const float first = std::max(PlaceOf(*playerRow_) - kRowsAbovePlayer, 0.F);
-    const float inView = PlaceOf(GetNode()) - first;
-    const float outside = std::max({-inView, inView - (kRowsInView - 1), 0.F});
-    appearance.drawn.position.y += first * kRowHeight;
-    appearance.tint.a *= std::max(1 - 2 * outside, 0.F);
-  }
-
- private:
-  static float PlaceOf(const Node& row) { return -row.LocalPosition().y / kRowHeight; }
-
-  Ref<Node> playerRow_;
-};
 
 Text& AddWords(Node& row, std::string name, const Place& place, Align align, Color color) {
   auto& words = AddRect(row, std::move(name), place).Add<Text>();
@@ -55,12 +33,11 @@ Text& AddWords(Node& row, std::string name, const Place& place, Align align, Col
 FruitRankingHandler::Row AddRow(Node& board, int place, const std::string& name, Color rankColor,
                                 Color nameColor) {
   Node& row = AddRect(board, name + "RealObj", RowPlace(place));
-  return {
-      .dummy = AddRect(board, "", RowPlace(place)),
-      .real = row,
-      .name = AddWords(row, name + "Txt", {{94, 0}, {130, kRowHeight}}, Align::Left, nameColor),
-      .rank = AddWords(row, name + "Rank", {{-92, 0}, {128, kRowHeight}}, Align::Right, rankColor),
-      .flag = AddPicture(row, "", kFlag, {})};
+  return {.dummy = AddRect(board, "", RowPlace(place)),
+          .real = row,
+          .name = AddWords(row, name + "Txt", {{76, 0}, {112, 36}}, Align::Left, nameColor),
+          .rank = AddWords(row, name + "Rank", {{-79, 0}, {106, 36}}, Align::Right, rankColor),
+          .flag = AddPicture(row, "", kFlag, {})};
 }
 
 FruitRankingHandler::Row AddPlayerRow(Node& board) {
@@ -75,8 +52,8 @@ FruitRankingHandler::Row AddPlayerRow(Node& board) {
 Image& AddStragglers(Node& board) {
   constexpr Color kFaint = Faded(kWhite, 0.45F);
   Node& row = AddRect(board, "", RowPlace(kRivalRows + 1));
-  for (const float x : {-80.F, -62.F, -44.F, 44.F, 62.F, 80.F}) {
-    AddBox(row, "", {{x, 0}, {9, 9}}, kFaint, {.radius = BoxShape::kRound});
+  for (const float x : {-72.F, -58.F, -44.F, 36.F, 50.F, 64.F}) {
+    AddBox(row, "", {{x, 0}, {6, 6}}, kFaint, {.radius = BoxShape::kRound});
   }
   Image& flag = AddPicture(row, "", kFlag, {});
   flag.color = kFaint;
@@ -96,21 +73,19 @@ std::vector<Picture> LoadFlags() {
 }  // namespace
 
 void BuildLeaderboard(const SceneContext& scene) {
-  constexpr Vec2 kSize{kWidth, kRowsInView * kRowHeight + 2 * kMargin};
+  constexpr Vec2 kSize{kWidth, (kRivalRows + 2) * kRowHeight + 2 * kMargin};
   Node& board = AddBox(*scene.slots.leaderboardCorner, "", {{0, -kSize.y / 2}, kSize, Anchor::kTop},
-                       Faded(Palette::kInk, 0.88F), {.radius = 24})
+                       Faded(Palette::kInk, 0.85F), {.radius = 18})
                     .GetNode();
-  Node& list = AddRect(board, "", {.at{0, -kMargin - kRowHeight / 2}, .anchor = Anchor::kTop});
 
   // Not on the board, which is hidden most of the time.
   auto& ranking = scene.root.AddChild("Leaderboard").Add<FruitRankingHandler>();
   for (int place = 0; place < kRivalRows; ++place) {
     ranking.rivalRows[place] =
-        AddRow(list, place, "p" + std::to_string(place + 1), Palette::kGold, kWhite);
+        AddRow(board, place, "p" + std::to_string(place + 1), Palette::kGold, kWhite);
   }
-  ranking.p10Img = AddStragglers(list);
-  ranking.playerRow = AddPlayerRow(list);
-  for (const auto& row : list.Children()) row->Add<NearPlayer>(*ranking.playerRow.real);
+  ranking.p10Img = AddStragglers(board);
+  ranking.playerRow = AddPlayerRow(board);
   ranking.playerDetails = ReadAsset(kNamePoolAsset);
   ranking.countrySprites = LoadFlags();
   scene.game.leaderboard = ranking;
