@@ -81,6 +81,7 @@ std::optional<CardNo> CardTable::Undo() {
 void CardTable::Shuffle(Random& random) {
   const std::vector<CardNo> onBoard = CardsOnBoard();
   std::vector<CardBase> faces;
+  faces.reserve(onBoard.size());
   for (const CardNo card : onBoard) faces.push_back(cards_[card]);
   for (const CardNo card : onBoard) {
     const CardBase drawn = TakeRandom(faces, random);

@@ -21,6 +21,7 @@ int FaceCount(const LevelData& level, FaceStock stock) {
 
 std::vector<CardFace> ChooseFaces(const LevelData& level, FaceStock stock, Random& random) {
   std::vector<CardFace> pool;
+  pool.reserve(stock.normal);
   for (int i = 0; i < stock.normal; ++i) pool.push_back({.index = i});
 
   std::vector<CardFace> faces;
