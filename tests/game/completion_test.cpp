@@ -117,6 +117,7 @@ TEST(Completion, AFoodRanksThePlayerAndUnlocksTheNext) {
   game.Wait(12s);
 
   std::vector<std::string> rows;
+  rows.reserve(4);
   for (int i = 0; i < 4; ++i)
     rows.push_back(Ui().playerRanks.at(i)->text + " " + Ui().playerNames.at(i)->text);
   EXPECT_THAT(rows, testing::ElementsAre("39 Ann", "41 Bo", "42 Cy", "40 You"));
