@@ -35,13 +35,15 @@ void UiParticles::OnEnable() { shownAt_ = World::Current().UnscaledTime(); }
 
 void UiParticles::Paint(Brush& brush, const Appearance& appearance) const {
   const double lives = (World::Current().UnscaledTime() - shownAt_) / lifetime;
+  // Bursts in quick succession must not tread in each other's steps.
+  const auto seed = static_cast<std::uint64_t>(shownAt_ * 1000) * count;
   for (int i = 0; i < count; ++i) {
     const double own = lives - (loop ? static_cast<double>(i) / count : 0);
     if (own < 0 || (!loop && own >= 1)) continue;
     const auto rebirths = static_cast<std::uint64_t>(own);
     const float age = static_cast<float>(own - std::floor(own)) * lifetime;
 
-    Stroke stroke = ParticleAt(*this, Random(rebirths * count + i), age);
+    Stroke stroke = ParticleAt(*this, Random(seed + rebirths * count + i), age);
     stroke.place = appearance.drawn * stroke.place;
     stroke.tint = appearance.tint;
     if (picture) {

@@ -16,9 +16,6 @@
 namespace wrigglet {
 namespace {
 
-/// Past this percentage an event level is played to its end.
-constexpr int kLastPercentToLeaveEvent = 95;
-
 GameNewLogicController& Flow() { return *Game().gameNewLogicController; }
 
 /// An event level is left only by its own button.
@@ -148,8 +145,7 @@ void UIController::LoadSquidTle() { Flow().entry->LoadEventLevel(kSquidLevel); }
 void UIController::LoadHoneyCombTle() { Flow().entry->LoadEventLevel(kHoneyCombLevel); }
 
 void UIController::ReturnToAnimal() {
-  const bool isOnEvent = IsLevelRunning() && GameData::Instance().isTleScreen;
-  if (isOnEvent && EatenPercent() <= kLastPercentToLeaveEvent) MoveToAnimal();
+  if (MayLeaveEvent()) MoveToAnimal();
 }
 
 void UIController::PressZudBtn() {

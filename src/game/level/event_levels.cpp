@@ -2,6 +2,8 @@
 
 #include "core/game_data.h"
 #include "engine/ui/text.h"
+#include "game/level/levels.h"
+#include "game/roles/decay_object.h"
 
 namespace wrigglet {
 
@@ -25,6 +27,12 @@ void EventLevel::HideButton() const { Hide(Ui().*button); }
 
 void EventLevel::ShowIcon() const {
   SetShown(Ui().*vipIcon, !(VariableManager::Instance().*isUnlocked));
+}
+
+bool MayLeaveEvent() {
+  constexpr int kLastPercentToLeave = 95;
+  return IsLevelRunning() && GameData::Instance().isTleScreen &&
+         EatenPercent() <= kLastPercentToLeave;
 }
 
 const EventLevel* EventLevelOf(AnimalType kind) {

@@ -58,6 +58,9 @@ inline constexpr EventLevel kHoneyCombLevel{
 
 inline constexpr std::array kEventLevels{&kSquidLevel, &kHoneyCombLevel};
 
+/// Whether an event level is being played, and is not so near its end that it must be finished.
+bool MayLeaveEvent();
+
 /// Null for an ordinary animal.
 const EventLevel* EventLevelOf(AnimalType kind);
 

@@ -95,6 +95,7 @@ Node& AddPowerButtons(PlayGameController& controller) {
   bar.HintBtnAnimator = bar.buttons[Power::Hint]->GetNode().Add<PumpingAnimation>();
   bar.HintBtnAnimator->SetEnabled(false);
   controller.powerBar = bar;
+  AddLabel(panel, "", {{0, -188}, {960, 56}}, "Match three alike before the tray fills up", 42);
   return panel;
 }
 

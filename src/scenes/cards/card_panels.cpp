@@ -84,7 +84,7 @@ Ref<Node> BuildWinScreen(Node& root) {
   AddPrize(card, "trophy", kPictureY, 290);
   AddVerdict(card, "cowRewardText", "Board cleared!", "cashRewardText",
              "Every card found its match.");
-  AddConfetti(root, "");
+  AddConfetti(*card.Parent(), "").SetSiblingIndex(card.SiblingIndex());
 
   screen.buttons = AddButtonRow(card);
   AddButton(*screen.buttons, "OnButtonHomeClick", {{-kEndButtonX, 0}, kEndButtonSize},

@@ -50,7 +50,7 @@ void BuildOffer(Node& canvas, DanceRvController& dance) {
   Node& tag = *dance.danceDollarValText->GetNode().Parent();
   tag.Hide();
   tag.Add<PopIn>();
-  PinToLevel(tag, kSpot, {0, -52});
+  PinToLevel(tag, kSpot, {0, -38});
   dance.canvasRot = tag;
 }
 

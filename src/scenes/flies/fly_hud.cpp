@@ -101,7 +101,7 @@ void AddNewFlyPopUp(const SceneContext& scene, FlyController& screen) {
   AddParagraph(panel.card, "", {{0, -200}, {740, 170}},
                "It eats with your maggots.\n+10% cash while it lives!");
   AddClaimButton(panel.card, "ClaimFly", {0, -435}, [&screen] { screen.ClaimFly(); });
-  AddConfetti(panel.root, "");
+  AddConfetti(panel.root, "").SetSiblingIndex(panel.card.SiblingIndex());
 
   for (const FlyLook& look : kLooksOfFlies)
     screen.flySprites.push_back(FlyPicture(look.flyTexture));

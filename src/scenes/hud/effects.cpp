@@ -1,32 +1,42 @@
-// What flies over the HUD: earned coins on their way to the balance, and the ripple of a tap.
+// What flies over the HUD: earned coins on their way to the balance, the ripple of a tap, and the
+// veil between two screens.
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/constant.h"
 #include "engine/ui/labels_on_top.h"
 #include "engine/world/animator.h"
 #include "engine/world/tween.h"
+#include "game/roles/decay_object.h"
 #include "scenes/hud/hud_parts.h"
+#include "scenes/kit/motions.h"
 
 namespace wrigglet {
 namespace {
+
+/// From 0 in the header to 1 well below it.
+float ClearOfHeader(const Appearance& appearance) {
+  constexpr float kInHeader = 280;  // Units from the top of the screen.
+  constexpr float kClear = 460;
+  return glm::smoothstep(kInHeader, kClear, Canvas::Size().y / 2 - appearance.place.position.y);
+}
 
 /// Fades a coin's label on its way up, so that a stream of them never hides the counters.
 class FadeBelowHeader : public Widget {
  public:
   void Affect(Appearance& appearance) const override {
-    constexpr float kGoneAt = 280;  // Units from the top of the screen.
-    constexpr float kWholeAt = 460;
-    appearance.tint.a *=
-        glm::smoothstep(kGoneAt, kWholeAt, Canvas::Size().y / 2 - appearance.place.position.y);
+    appearance.tint.a *= ClearOfHeader(appearance);
   }
 };
 
-/// A coin that is still in the air when its level is left flies on unseen.
-class SeenOnlyInLevel : public Widget {
+/// It shrinks to slip past the header's words, and flies on unseen once its level is left.
+class FlyingCoin : public Widget {
  public:
   void Affect(Appearance& appearance) const override {
+    appearance.drawn.scale *= glm::mix(0.55F, 1.F, ClearOfHeader(appearance));
     if (!Ui().gameEnv->IsActiveSelf()) appearance.tint.a = 0;
   }
 };
@@ -59,7 +69,7 @@ class CoinLabels : public Component {
 
 Ref<Node> BuildCoin(Node& root, CoinLabels& labels) {
   root.Add<RectTransform>().SetPlace({.size{54, 54}});
-  root.Add<SeenOnlyInLevel>();
+  root.Add<FlyingCoin>();
   root.Add<Image>().picture = Icon("coin");
   Text& gain = AddLabel(root, "", {{142, 0}, {220, 52}}, "", 44, Palette::kGold);
   gain.style.align = Align::Left;
@@ -82,6 +92,29 @@ Ref<Node> BuildTapEffect(Node& root) {
   return root;
 }
 
+/// What stands for the screen on show; empty between two levels.
+Ref<Node> ScreenOnShow() {
+  const UIData& ui = Ui();
+  for (const Ref<Node>& screen : {ui.flyEnv, ui.animalMainScreen, ui.fruitMainScreen}) {
+    if (screen->IsActive()) return screen;
+  }
+  if (const Ref<DecayObject> object = CurrentObject()) return object->GetNode();
+  return nullptr;
+}
+
+/// Softens the cut from one screen to the next. It stops no taps.
+void AddVeil(Node& canvas) {
+  Node& veil = AddBox(canvas, "", kWholeParent, Faded(Palette::kInk, 0.6F)).GetNode();
+  veil.Add<FadeAway>();
+  veil.Hide();
+  KeepUpToDate(canvas, [&veil, last = std::optional<Ref<Node>>()]() mutable {
+    const Ref<Node> screen = ScreenOnShow();
+    if (!screen || screen == last) return;
+    veil.Hide();
+    if (std::exchange(last, screen)) veil.Show();
+  });
+}
+
 }  // namespace
 
 void BuildEffects(Node& scene, UIData& ui) {
@@ -94,6 +127,7 @@ void BuildEffects(Node& scene, UIData& ui) {
     return BuildCoin(root, labels);
   };
   ui.buttonTapAnim = BuildTapEffect;
+  AddVeil(canvas);
 }
 
 }  // namespace wrigglet

@@ -1,5 +1,6 @@
 // The top of the HUD: what every level shows there, and what each kind of level adds.
 
+#include "game/level/event_levels.h"
 #include "game/level/levels.h"
 #include "scenes/hud/hud_parts.h"
 #include "scenes/kit/motions.h"
@@ -154,8 +155,10 @@ void BuildEventHeader(UIData& ui) {
   ui.squidFillBar = progress.bar;
   ui.squidProgress = progress.percent;
 
-  AddButton(group, "ReturnToAnimal", {{92, -90}, {144, 134}, Anchor::kTopLeft},
-            {.color = Palette::kBlue, .icon = "back"}, Calls(&UIController::ReturnToAnimal));
+  const KitButton back =
+      AddButton(group, "ReturnToAnimal", {{92, -90}, {144, 134}, Anchor::kTopLeft},
+                {.color = Palette::kBlue, .icon = "back"}, Calls(&UIController::ReturnToAnimal));
+  GreyOutUnless(back, MayLeaveEvent);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace wrigglet {
 namespace {
 
 constexpr int kRivalRows = FruitRankingHandler::kRivalRows;
-// As large as it can be without hiding a food on a 9:16 screen.
+// As large as it can be while hiding no more than a food's corner on a 9:16 screen.
 constexpr float kWidth = 282;
 constexpr float kRowHeight = 31;
 constexpr float kMargin = 6;

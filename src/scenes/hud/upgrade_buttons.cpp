@@ -184,7 +184,7 @@ LevelUpgradeHandler& BuildUpgrade(Node& slot, const UpgradeLook& look) {
   MakeButton(prestige, [&handler] { handler.PrestigeTap(); });
   handler.prestige = BuildGiftFace(prestige, look, kPrestige);
   handler.prestigeMultiplierText =
-      AddBadge(prestige, "prestigeMultiplierText", {{-66, 2}, {124, 54}, Anchor::kTopRight}, "");
+      AddBadge(prestige, "prestigeMultiplierText", {{-72, -10}, {120, 46}, Anchor::kTopRight}, "");
   return handler;
 }
 

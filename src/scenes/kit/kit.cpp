@@ -169,6 +169,7 @@ Image& AddDimmer(Node& parent, float opacity) {
   Image& dimmer = AddBox(parent, "dimmer", kWholeParent, Rgb(0x1d0f26, opacity));
   dimmer.raycastTarget = true;
   dimmer.GetNode().Add<WholeScreen>();
+  dimmer.GetNode().Add<FadeIn>();
   return dimmer;
 }
 

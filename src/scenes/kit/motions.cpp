@@ -19,6 +19,16 @@ void PopIn::Affect(Appearance& appearance) const {
   appearance.drawn.scale *= glm::mix(kFirstScale, 1.F, ApplyEase(Ease::OutBack, Age() / kSeconds));
 }
 
+void FadeIn::Affect(Appearance& appearance) const {
+  constexpr float kSeconds = 0.2F;
+  appearance.tint.a *= ApplyEase(Ease::OutQuad, Age() / kSeconds);
+}
+
+void FadeAway::Affect(Appearance& appearance) const {
+  constexpr float kSeconds = 0.3F;
+  appearance.tint.a *= 1 - ApplyEase(Ease::OutQuad, Age() / kSeconds);
+}
+
 void Pulse::Affect(Appearance& appearance) const {
   appearance.drawn.scale *= 1 + amount * std::sin(2 * kPi * Age() / period);
 }

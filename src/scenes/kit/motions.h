@@ -23,6 +23,16 @@ class PopIn : public Flourish {
   void Affect(Appearance& appearance) const override;
 };
 
+class FadeIn : public Flourish {
+ public:
+  void Affect(Appearance& appearance) const override;
+};
+
+class FadeAway : public Flourish {
+ public:
+  void Affect(Appearance& appearance) const override;
+};
+
 /// Swells and shrinks.
 class Pulse : public Flourish {
  public:

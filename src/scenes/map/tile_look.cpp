@@ -112,7 +112,8 @@ TileSigns DressTile(MapTile& tile, const std::string& model, float size, Node& s
                                 AddSeal(sign, "check", Palette::kOrange)};
   Node& playMark = AddSeal(sign, "play", Palette::kGreen);
   tile.levelStartObjects.emplace_back(playMark);
-  tile.vipIcon = AddSeal(sign, "lock", Palette::kPurple);
+  // No padlock: a tap opens the level at once.
+  tile.vipIcon = AddSeal(sign, "play", Palette::kPurple);
   AddVipMark(*tile.vipIcon, "").SetLocalPosition({-18, 48, 0});
 
   Node& pointer = AddHand(sign, "", {30, 130});
