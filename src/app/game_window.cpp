@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "core/init_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/base/assets.h"
 #include "engine/platform/haptics.h"
@@ -21,8 +22,10 @@ constexpr Seconds kLongestStep = 0.1s;
 // Paces a display that does not; a little under a sixtieth of a second, to leave alone one that
 // does.
 constexpr auto kShortestFrame = 16ms;
-// A signal does not wake a waiting window on every platform.
-constexpr int kPausedPollMs = 250;
+// SDL's own wait for an event looks a thousand times a second on some platforms.
+constexpr auto kPausedPoll = 100ms;
+constexpr Seconds kUsualStep = 1.0s / 60;
+constexpr int kMostOpeningSteps = 60;
 
 void SetIcon(SDL_Window* window) {
   const std::string file = AssetPath("icons/wrigglet.svg");
@@ -45,13 +48,13 @@ GameWindow::GameWindow(const Options& options)
   world.Service<Haptics>().Attach(OpenRumbleMotor());
   world.Service<Links>().Attach(OpenInSystemBrowser);
   LoadStartupScene();
+  lastFrame_ = Clock::now();
 }
 
 void GameWindow::Run() {
-  lastFrame_ = Clock::now();
   for (HandleEvents(); !closed_; HandleEvents()) {
     if (World::Current().IsPaused()) {
-      SDL_WaitEventTimeout(nullptr, kPausedPollMs);
+      std::this_thread::sleep_for(kPausedPoll);
     } else {
       PlayFrame();
     }
@@ -93,10 +96,21 @@ void GameWindow::PlayFrame() {
   const Seconds step = std::min<Seconds>(now - std::exchange(lastFrame_, now), kLongestStep);
   const glm::ivec2 size = graphics_.SizeInPixels();
   World::Current().screen = FitPlayArea(size).size;
-  launch_.Step(step.count());
+  Step(step);
   renderer_.Draw(size);
   graphics_.Present();
   std::this_thread::sleep_until(now + kShortestFrame);
+}
+
+void GameWindow::Step(Seconds time) {
+  const auto isInGame = [] { return World::Current().SceneIndex() == kGameSceneIndex; };
+  const bool wasInGame = isInGame();
+  launch_.Step(time.count());
+  if (wasInGame) return;
+  // The loading screen stays up until there is a whole level or map to take its place.
+  for (int left = kMostOpeningSteps; left > 0 && isInGame() && !IsFirstScreenShown(); --left) {
+    launch_.Step(kUsualStep.count());
+  }
 }
 
 }  // namespace wrigglet

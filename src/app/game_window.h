@@ -16,6 +16,8 @@ class GameWindow {
 
   /// Returns when the window is closed or the process is told to end.
   void Run();
+  /// One turn of `Run`, while the window is not minimised.
+  void PlayFrame();
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -23,7 +25,7 @@ class GameWindow {
   void HandleEvents();
   void Handle(const SDL_Event& event);
   void SetPaused(bool paused);
-  void PlayFrame();
+  void Step(Seconds time);
 
   // The world's sound and rumble devices must close before the window takes SDL with it.
   Graphics graphics_;

@@ -19,8 +19,9 @@ namespace {
 /// The share of its triangles that a figure keeps in a small mesh.
 constexpr float kSmall = 0.25F;
 constexpr int kFewestSmallTriangles = 60;
-/// Pieces take megabytes, so only those of the last few levels are kept.
-constexpr std::size_t kPieceMeshesKept = 3;
+/// Pieces take megabytes, so only those last asked for are kept: enough for the level in play
+/// and all that are one tap away.
+constexpr std::size_t kPieceMeshesKept = 5;
 
 /// Values that are made once for each name and never change. Any thread may ask.
 template <class T>
@@ -109,7 +110,10 @@ Deferred<PieceMesh> ModelPieces(std::string_view name) {
   static std::vector<Entry> recent;
   const std::scoped_lock lock(mutex);
   const auto kept = std::ranges::find(recent, &model, &Entry::first);
-  if (kept != recent.end()) return kept->second;
+  if (kept != recent.end()) {
+    std::rotate(kept, std::next(kept), recent.end());
+    return recent.back().second;
+  }
   if (recent.size() == kPieceMeshesKept) recent.erase(recent.begin());
   return recent.emplace_back(&model, [&model, &places] { return MeshPieces(model, places); })
       .second;

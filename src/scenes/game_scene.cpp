@@ -16,6 +16,7 @@
 #include "scenes/level_objects.h"
 #include "scenes/level_stage.h"
 #include "scenes/map/maps.h"
+#include "scenes/next_levels.h"
 #include "scenes/panels/panels.h"
 #include "scenes/scene_context.h"
 
@@ -68,6 +69,7 @@ void BuildGameScene(Node& root) {
 
   BuildLevelStage(scene);
   BuildLevelObjects(root);
+  PreloadNextLevels(root);
   BuildMaggots(root, scene.ui);
   scene.ui.levelItemNames = GameData::Instance().allAnimalNames;
   BuildUpgradeButtons(scene.slots, scene.ui);

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/deferred.h"
+#include "engine/base/parallel.h"
 #include "engine/world/animator.h"
 #include "engine/world/templates.h"
 #include "support/test_world.h"
@@ -179,6 +180,20 @@ TEST(Deferred, IsMadeOnceOnDemandAndPassesOnItsFailure) {
   const Deferred<int> broken([]() -> int { throw AssetError("a.model", 3, "bad"); });
   broken.Prepare();
   EXPECT_THROW(broken.Get(), AssetError);
+}
+
+TEST(ParallelFor, DoesEveryIndexOnceEvenWhenNestedAndPassesOnAFailure) {
+  constexpr std::size_t kSide = 101;
+  std::vector<int> visits(kSide * kSide);
+  ParallelFor(kSide, 1, [&](std::size_t row) {
+    ParallelFor(kSide, 7, [&](std::size_t column) { ++visits[row * kSide + column]; });
+  });
+  EXPECT_EQ(visits, std::vector(kSide * kSide, 1));
+
+  const auto failOnce = [](std::size_t i) {
+    if (i == 50) throw AssetError("a.model", 3, "bad");
+  };
+  EXPECT_THROW(ParallelFor(kSide, 1, failOnce), AssetError);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "bench/bench_game.h"
 
+#include <fmt/core.h>
+
 #include "app/launch.h"
+#include "drive/sight.h"
+#include "game/level/levels.h"
 #include "core/game_data.h"
 #include "engine/store/stored_settings.h"
 #include "game/game_controller.h"
@@ -14,6 +18,9 @@ namespace {
 constexpr Seconds kBetweenMaggots = 0.2s;
 constexpr Seconds kBetweenBonusMaggots = 0.1s;
 constexpr int kRewindAtPercent = 80;
+constexpr const char* kUndisturbed = R"({
+  "ShowCrowAnim": 0, "ShowChickenAnim": 0, "FeverModeFrequency": 9999, "DanceDollarFrequency": 9999,
+  "AllBubbleInterval": 9999, "interstitialStartTime": 9999, "SquidArrivalTime": 0})";
 
 }  // namespace
 
@@ -27,7 +34,7 @@ BenchGame::BenchGame(int colony) : world_(1, SystemLocalTime), colony_(colony) {
          {"EnvTutorial", 1},
          {"currentMaggotNo0", IdleCurrency(colony).ToStoredText()}});
     world_.Service<RemoteConfigFile>().SetText(
-        R"({"ShowCrowAnim": 0, "ShowChickenAnim": 0, "interstitialStartTime": 1e9})");
+        kUndisturbed);
   }
   LoadStartupScene();
 }
@@ -40,12 +47,21 @@ void BenchGame::StepFrame() {
 void BenchGame::AwaitColony() {
   AwaitFirstScreen();
   Pass(kBetweenMaggots * (colony_ + 1));
+  RequireAtWork(colony_);
 }
 
 void BenchGame::SendWave(int size) {
   GameData::Instance().bonusMaggotNo = size;
   Game().spawner->GeneralSpecialMaggot();
   Pass(kBetweenBonusMaggots * (size + 1));
+  RequireAtWork(colony_ + size);
+}
+
+void RequireAtWork(int maggots) {
+  if (!IsLevelRunning() || !CanTap("BackMainScreen")) throw PlayError("the level has stopped");
+  if (CountMaggots() != maggots) {
+    throw PlayError(fmt::format("{} maggots are out, not {}", CountMaggots(), maggots));
+  }
 }
 
 }  // namespace wrigglet

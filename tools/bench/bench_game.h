@@ -9,7 +9,7 @@ namespace wrigglet {
 class BenchGame : public Player {
  public:
   /// Loads the start-up scene. Without a `colony` the player is a new one; with one, past the
-  /// tutorials and safe from the birds.
+  /// tutorials and spared the birds and every offer that stops the game.
   explicit BenchGame(int colony = 0);
 
   void StepFrame() override;
@@ -27,5 +27,9 @@ class BenchGame : public Player {
   World world_;
   int colony_;
 };
+
+/// Throws unless just so many maggots are out, with no panel in the way. A figure taken otherwise
+/// would flatter the game.
+void RequireAtWork(int maggots);
 
 }  // namespace wrigglet

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -23,6 +26,9 @@ using Figures = std::vector<double>;
 
 constexpr glm::ivec2 kSize{540, 960};
 constexpr std::chrono::duration<double, std::milli> kFramePeriod = Seconds(Player::kStep);
+/// For a while after launch the workers are busy with what is not on show yet.
+constexpr Seconds kSettlingIn = 8s;
+constexpr Seconds kLongestEntry = 2.5s;
 
 class DrawnGame : public BenchGame {
  public:
@@ -37,25 +43,50 @@ class DrawnGame : public BenchGame {
     return watch.Milliseconds();
   }
 
-  /// Plays at a player's pace until a level is on show with nothing left out of the picture, and
-  /// returns the longest frame.
-  double PlayIntoLevel() {
+  /// Plays at a player's pace, and returns the longest frame.
+  double Watch(Seconds time) {
     double longest = 0;
-    do {
+    for (const double end = GameTime() + time.count(); GameTime() < end;) {
       const auto due = std::chrono::steady_clock::now() + kFramePeriod;
       longest = std::max(longest, PlayFrame());
       std::this_thread::sleep_until(due);
-    } while (!IsFirstScreenShown() || !CurrentObject() || !renderer.IsComplete());
+    }
     return longest;
   }
 
-  DrawCounts CountsOfCompleteFrame() {
-    renderer.Screenshot(kSize);
-    return renderer.Counts();
+  /// Returns the longest frame from the tap until the level has been on show for a while.
+  double Enter(std::string_view control, Screen level) {
+    const Stopwatch watch;
+    Tap(control);
+    const double longest = std::max(watch.Milliseconds() + PlayFrame(), Watch(kLongestEntry));
+    if (CurrentScreen() != level || !CurrentObject()) throw PlayError("no level was entered");
+    return longest;
   }
 
   Graphics graphics{{.size = kSize, .visible = false}};
   Renderer renderer;
+};
+
+/// The game as a player starts it, on a folder of its own, but neither seen nor heard.
+class WindowedGame {
+ public:
+  WindowedGame() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    window.emplace(Options{.dataDir = folder_});
+  }
+  WindowedGame(const WindowedGame&) = delete;
+  ~WindowedGame() {
+    window.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  std::optional<GameWindow> window;
+
+ private:
+  std::filesystem::path folder_ =
+      std::filesystem::temp_directory_path() / ("wrigglet-bench-" + std::to_string(getpid()));
 };
 
 double MedianFrame(DrawnGame& game) {
@@ -68,74 +99,83 @@ double MedianFrame(DrawnGame& game) {
 Figures UsualLevel() {
   DrawnGame game(21);
   game.AwaitColony();
-  while (EatenPercent() < 40) PlayFor(game, 1s);
-  const DrawCounts counts = game.CountsOfCompleteFrame();
-  return {static_cast<double>(counts.triangles), MedianFrame(game)};
+  while (EatenPercent() < 40) game.Pass(1s);
+  game.Watch(kSettlingIn);
+  const double frame = MedianFrame(game);
+  RequireAtWork(21);
+  return {static_cast<double>(game.renderer.Counts().triangles), frame};
 }
 
 Figures CrowdedLevel() {
   DrawnGame game(150);
   game.AwaitColony();
+  game.PlayFrame();  // The scenery and the portraits are drawn only once.
   game.SendWave(120);
-  const DrawCounts counts = game.CountsOfCompleteFrame();
+  game.PlayFrame();
+  const DrawCounts counts = game.renderer.Counts();
   return {static_cast<double>(counts.triangles), static_cast<double>(counts.drawCalls)};
 }
 
 Figures Launching() {
   const Stopwatch watch;
-  DrawnGame game;
-  game.PlayIntoLevel();
+  WindowedGame game;
+  while (!IsFirstScreenShown()) game.window->PlayFrame();
+  glFinish();
   return {watch.Milliseconds()};
 }
 
 Figures EnteringALevel() {
   DrawnGame game(21);
-  game.PlayIntoLevel();
+  game.AwaitFirstScreen();
+  game.Watch(kSettlingIn);
   game.Tap("BackMainScreen");
-  game.Pass(1s);
-  game.CountsOfCompleteFrame();
-  game.Tap("Racoon");
-  return {game.PlayIntoLevel()};
+  game.Watch(1s);
+  const double animal = game.Enter("Racoon", Screen::Animal);
+  const double food = game.Enter("PressFruitToPlay", Screen::Food);
+  game.Tap("CloseFruit");
+  game.Watch(1s);
+  return {std::max({animal, food, game.Enter("squidBtn", Screen::Event)})};
 }
 
+/// Drawing every frame would take days, so it draws each screen as it comes and then now and again.
+class GlancedGame : public DrawnGame {
+ public:
+  void StepFrame() override {
+    constexpr int kFramesBetweenGlances = 600;
+    DrawnGame::StepFrame();
+    if (!IsFirstScreenShown()) return;
+    const bool isNew = std::exchange(screen_, CurrentScreen()) != CurrentScreen();
+    if (isNew || World::Current().Frame() % kFramesBetweenGlances == 0) renderer.Draw(kSize);
+  }
+
+ private:
+  std::optional<Screen> screen_;
+};
+
 Figures WholeGameMemory() {
-  class GlancedGame : public DrawnGame {
-    void StepFrame() override {
-      constexpr int kFramesBetweenGlances = 3600;
-      DrawnGame::StepFrame();
-      const bool onMap = IsFirstScreenShown() && !CurrentObject();
-      const int period = onMap ? kFramesBetweenGlances / 60 : kFramesBetweenGlances;
-      if (World::Current().Frame() % period == 0) CountsOfCompleteFrame();
-    }
-  } game;
+  GlancedGame game;
   game.AwaitFirstScreen();
   PlayAll(game);
   return {PeakMegabytes()};
 }
 
 Figures Minimised() {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("wrigglet-bench-" + std::to_string(getpid()));
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  WindowedGame game;
   double percent = 0;
-  {
-    GameWindow window({.dataDir = folder});
-    const std::jthread user([&percent] {
-      SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
-      std::this_thread::sleep_for(3s);
-      SDL_PushEvent(&event);
-      std::this_thread::sleep_for(3s);  // The workers finish what they had begun.
-      const Stopwatch watch;
-      const double before = CpuMilliseconds();
-      std::this_thread::sleep_for(3s);
-      percent = 100 * (CpuMilliseconds() - before) / watch.Milliseconds();
-      event.type = SDL_QUIT;
-      SDL_PushEvent(&event);
-    });
-    window.Run();
-  }
-  std::filesystem::remove_all(folder);
+  std::thread user([&percent] {
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
+    std::this_thread::sleep_for(2s);
+    SDL_PushEvent(&event);
+    std::this_thread::sleep_for(kSettlingIn);
+    const Stopwatch watch;
+    const double before = CpuMilliseconds();
+    std::this_thread::sleep_for(3s);
+    percent = 100 * (CpuMilliseconds() - before) / watch.Milliseconds();
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+  });
+  game.window->Run();
+  user.join();
   return {percent};
 }
 

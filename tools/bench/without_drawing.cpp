@@ -4,6 +4,7 @@
 #include "bench/figure.h"
 #include "bench/meters.h"
 #include "drive/autoplay.h"
+#include "drive/sight.h"
 
 namespace wrigglet {
 namespace {
@@ -11,9 +12,12 @@ namespace {
 using Figures = std::vector<double>;
 
 double MillisecondsPerStep(BenchGame& game, Seconds time) {
+  const int maggots = CountMaggots();
   const double start = CpuMilliseconds();
   game.Pass(time);
-  return (CpuMilliseconds() - start) / (time.count() / Player::kStep);
+  const double spent = CpuMilliseconds() - start;
+  RequireAtWork(maggots);
+  return spent / (time.count() / Player::kStep);
 }
 
 double MillisecondsPerStep(int colony) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/base/parallel.h"
+
 namespace wrigglet {
 namespace {
 
@@ -85,10 +87,10 @@ std::vector<Cell> DivideSpace(const std::vector<Vec3>& centres, const Bounds& bo
     AddWall(box, {normal, bounds.high[axis]}, reach);
     AddWall(box, {-normal, -bounds.low[axis]}, reach);
   }
-  std::vector<Cell> cells;
-  cells.reserve(centres.size());
-  for (std::size_t i = 0; i < centres.size(); ++i)
-    cells.push_back(CarveCell(box, centres, i, reach));
+  constexpr std::size_t kLeastShare = 16;
+  std::vector<Cell> cells(centres.size());
+  ParallelFor(centres.size(), kLeastShare,
+              [&](std::size_t i) { cells[i] = CarveCell(box, centres, i, reach); });
   return cells;
 }
 

@@ -8,6 +8,7 @@
 
 #include "art/mesher/surface.h"
 #include "art/mesher/trace.h"
+#include "engine/base/parallel.h"
 
 namespace wrigglet {
 namespace {
@@ -97,14 +98,13 @@ class Mesher {
   }
 
   void SettleOnShapes() {
-    std::vector<bool> settled(surface_.points.size());
+    std::vector<const Shape*> shapes(surface_.points.size());
     for (const Surface::Triangle& triangle : surface_.triangles) {
-      for (const std::uint32_t corner : triangle.corners) {
-        if (settled[corner]) continue;
-        settled[corner] = true;
-        surface_.points[corner] = coats_[triangle.label].shape->Project(surface_.points[corner]);
-      }
+      for (const std::uint32_t corner : triangle.corners) shapes[corner] = coats_[triangle.label].shape;
     }
+    ParallelFor(shapes.size(), kLeastPointsAThread, [&](std::size_t point) {
+      surface_.points[point] = shapes[point]->Project(surface_.points[point]);
+    });
   }
 
   /// From 0 in the open to 1 in a deep crease.
@@ -128,11 +128,29 @@ class Mesher {
             coat.shape->strokes[coat.stroke].tinted};
   }
 
-  std::uint32_t VertexFor(std::uint32_t point, std::uint32_t label) {
-    const auto entry =
-        vertexIndices_.try_emplace(std::uint64_t{point} << 32 | label, vertices_.size());
-    if (entry.second) vertices_.push_back(Shade(surface_.points[point], label));
-    return entry.first->second;
+  static std::uint64_t VertexKey(std::uint64_t point, std::uint32_t label) {
+    return point << 32 | label;
+  }
+
+  /// Gives a vertex to every corner that has none.
+  void ShadeNewCorners() {
+    using Corner = std::pair<std::uint32_t, std::uint32_t>;
+    std::vector<Corner> corners;
+    for (const Surface::Triangle& triangle : surface_.triangles) {
+      for (const std::uint32_t point : triangle.corners) {
+        const std::size_t index = vertices_.size() + corners.size();
+        if (vertexIndices_.try_emplace(VertexKey(point, triangle.label), index).second)
+          corners.emplace_back(point, triangle.label);
+      }
+    }
+    const std::vector<Vertex> shaded = ParallelMap(corners, kLeastPointsAThread, [&](Corner corner) {
+      return Shade(surface_.points[corner.first], corner.second);
+    });
+    vertices_.insert(vertices_.end(), shaded.begin(), shaded.end());
+  }
+
+  std::uint32_t VertexFor(std::uint32_t point, std::uint32_t label) const {
+    return vertexIndices_.at(VertexKey(point, label));
   }
 
   struct Midpoint {
@@ -148,7 +166,7 @@ class Mesher {
   };
 
   /// How much better an edge would look with a corner in its middle.
-  Midpoint WeighShading(std::uint32_t from, std::uint32_t to, std::uint32_t label) {
+  Midpoint WeighShading(std::uint32_t from, std::uint32_t to, std::uint32_t label) const {
     constexpr float kNormalWeight = 0.4F;
     const Vertex a = vertices_[VertexFor(from, label)];
     const Vertex b = vertices_[VertexFor(to, label)];
@@ -187,7 +205,20 @@ class Mesher {
     return {EdgeKey(from, to), shape.Project(near), kBorderWeight * area / size_};
   }
 
-  void WeighNewEdges() {
+  struct Edge {
+    std::uint32_t from;
+    std::uint32_t to;
+    std::array<Side, 2> sides;
+  };
+
+  Midpoint Weigh(const Edge& edge) const {
+    const std::uint32_t label = edge.sides[0].label;
+    return label == edge.sides[1].label ? WeighShading(edge.from, edge.to, label)
+                                        : WeighBorder(edge.from, edge.to, edge.sides);
+  }
+
+  std::vector<Edge> FindNewEdges() {
+    std::vector<Edge> edges;
     std::unordered_map<std::uint64_t, Side> halves;
     for (const Surface::Triangle& triangle : surface_.triangles) {
       for (std::size_t i = 0; i < 3; ++i) {
@@ -196,11 +227,17 @@ class Mesher {
         const Side side{triangle.label, triangle.corners[(i + 2) % 3]};
         const auto half = halves.try_emplace(EdgeKey(from, to), side);
         if (half.second || !weighed_.insert(EdgeKey(from, to)).second) continue;
-        const Side other = half.first->second;
-        const Midpoint midpoint = other.label == side.label ? WeighShading(from, to, side.label)
-                                                            : WeighBorder(from, to, {side, other});
-        if (midpoint.gain > 0) midpoints_.push_back(midpoint);
+        edges.push_back({from, to, {side, half.first->second}});
       }
+    }
+    return edges;
+  }
+
+  void WeighNewEdges() {
+    ShadeNewCorners();
+    const auto weigh = [this](const Edge& edge) { return Weigh(edge); };
+    for (const Midpoint& midpoint : ParallelMap(FindNewEdges(), kLeastPointsAThread, weigh)) {
+      if (midpoint.gain > 0) midpoints_.push_back(midpoint);
     }
   }
 
@@ -216,25 +253,38 @@ class Mesher {
     SplitEdges(surface_, splits);
   }
 
-  /// On a sharp edge each side needs a normal of its own, or the edge would smear across the face.
-  std::uint32_t CornerOf(const Surface::Triangle& triangle, std::uint32_t point) {
+  /// The normals just inside its corners.
+  std::array<Vec3, 3> InnerNormals(const Surface::Triangle& triangle) const {
     constexpr float kStepInward = 0.2F;
-    constexpr float kLeastAgreement = 0.93F;
     Vec3 middle{0};
     for (const std::uint32_t corner : triangle.corners) middle += surface_.points[corner] / 3.0F;
-    const std::uint32_t shared = VertexFor(point, triangle.label);
+    std::array<Vec3, 3> normals{};
+    std::ranges::transform(triangle.corners, normals.begin(), [&](std::uint32_t corner) {
+      return coats_[triangle.label].shape->Normal(glm::mix(surface_.points[corner], middle, kStepInward));
+    });
+    return normals;
+  }
+
+  /// On a sharp edge each side needs a normal of its own, or the edge would smear across the face.
+  std::uint32_t CornerAt(std::uint32_t shared, Vec3 innerNormal) {
+    constexpr float kLeastAgreement = 0.93F;
+    if (glm::dot(innerNormal, vertices_[shared].normal) > kLeastAgreement) return shared;
     Vertex own = vertices_[shared];
-    own.normal = coats_[triangle.label].shape->Normal(glm::mix(own.position, middle, kStepInward));
-    if (glm::dot(own.normal, vertices_[shared].normal) > kLeastAgreement) return shared;
+    own.normal = innerNormal;
     vertices_.push_back(own);
     return static_cast<std::uint32_t>(vertices_.size() - 1);
   }
 
   FigureMesh Emit() {
+    ShadeNewCorners();
+    const auto normals = ParallelMap(surface_.triangles, kLeastPointsAThread,
+                                     [this](const auto& triangle) { return InnerNormals(triangle); });
     FigureMesh result;
-    for (const Surface::Triangle& triangle : surface_.triangles) {
-      for (const std::uint32_t corner : triangle.corners) {
-        result.mesh.indices.push_back(CornerOf(triangle, corner));
+    for (std::size_t t = 0; t < normals.size(); ++t) {
+      const Surface::Triangle& triangle = surface_.triangles[t];
+      for (std::size_t i = 0; i < 3; ++i) {
+        const std::uint32_t shared = VertexFor(triangle.corners[i], triangle.label);
+        result.mesh.indices.push_back(CornerAt(shared, normals[t][i]));
       }
       result.details.push_back(coats_[triangle.label].detail);
     }

@@ -10,6 +10,7 @@
 #include "art/mesher/cells.h"
 #include "art/mesher/cut_face.h"
 #include "art/mesher/mesher.h"
+#include "engine/base/parallel.h"
 
 namespace wrigglet {
 namespace {
@@ -19,6 +20,7 @@ using Corners = std::array<Vertex, 3>;
 /// What the flesh's colour is raised to in the cleft between two lumps: deeper, not greyer.
 constexpr float kCleftDepth = 1.55F;
 constexpr float kCleftShade = 0.9F;
+constexpr std::size_t kLeastPiecesAThread = 16;
 
 /// What a piece has gathered so far. Triangles are runs of three vertices.
 struct Share {
@@ -85,9 +87,12 @@ class PieceMesher {
       result.pieces[i].centre = centres_[i];
       result.pieces[i].skin = AddTriangles(result.mesh, shares_[i].skin);
     }
+    std::vector<std::vector<Vertex>> insides(centres_.size());
+    ParallelFor(centres_.size(), kLeastPiecesAThread, [&](std::size_t i) {
+      insides[i] = Flesh(CutFaces(i, result.pieces[i].neighbours), centres_[i]);
+    });
     for (std::size_t i = 0; i < centres_.size(); ++i) {
-      const Surface faces = CutFaces(i, result.pieces[i].neighbours);
-      result.pieces[i].inside = AddTriangles(result.mesh, Flesh(faces, centres_[i]));
+      result.pieces[i].inside = AddTriangles(result.mesh, insides[i]);
     }
     return result;
   }

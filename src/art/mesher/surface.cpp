@@ -7,6 +7,8 @@
 
 #include <meshoptimizer.h>
 
+#include "engine/base/parallel.h"
+
 namespace wrigglet {
 namespace {
 
@@ -96,8 +98,7 @@ void SplitEdges(Surface& surface, const EdgeSplits& splits) {
 }
 
 void CutAlongBorders(Surface& surface, const LabelAt& labelAt) {
-  std::vector<std::uint32_t> labels(surface.points.size());
-  std::ranges::transform(surface.points, labels.begin(), labelAt);
+  std::vector<std::uint32_t> labels = ParallelMap(surface.points, kLeastPointsAThread, labelAt);
 
   std::vector<Triangle> plain;
   std::vector<Triangle> mixed;

@@ -12,6 +12,9 @@
 
 namespace wrigglet {
 
+/// Fewer points than this are not worth a thread of their own.
+inline constexpr std::size_t kLeastPointsAThread = 400;
+
 struct Surface {
   struct Triangle {
     std::array<std::uint32_t, 3> corners;

@@ -7,7 +7,25 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace wrigglet {
+namespace {
+
+/// Work that nobody needs yet has threads of its own, which give way to those that draw the frames.
+constexpr int kBackgroundThreads = 2;
+constexpr int kBackgroundNiceness = 10;
+
+void GiveWayToOtherThreads() {
+#ifdef __linux__  // Elsewhere this would slow the whole process.
+  setpriority(PRIO_PROCESS, 0, kBackgroundNiceness);
+#endif
+}
+
+/// The job that this thread took from a queue; null on the main thread.
+thread_local const Job* served = nullptr;
+
+}  // namespace
 
 /// The threads that do jobs, started when the first job is queued.
 class Workers {
@@ -31,7 +49,7 @@ class Workers {
     if (job.stage_ >= stage) return;
     job.stage_ = stage;
     (stage == Job::Stage::Urgent ? urgent_ : later_).push_back(job.shared_from_this());
-    while (threads_.size() < ThreadCount()) threads_.emplace_back([this] { Serve(); });
+    if (threads_.empty()) StartThreads();
     changed_.notify_all();
   }
 
@@ -44,25 +62,42 @@ class Workers {
   void Settle() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] {
-      while (const auto job = Take()) {
-        if (job->stage_ < Job::Stage::Running) job->stage_ = Job::Stage::Idle;
-      }
+      Forget(urgent_);
+      Forget(later_);
       return running_ == 0;
     });
   }
 
  private:
+  using Jobs = std::deque<std::shared_ptr<Job>>;
+
   // Leaves a core to the main thread, and bounds the memory that meshing takes at once.
   static unsigned ThreadCount() {
     return std::clamp(std::thread::hardware_concurrency(), 2U, 7U) - 1;
   }
 
-  std::shared_ptr<Job> Take() {
-    auto& queue = urgent_.empty() ? later_ : urgent_;
-    if (queue.empty()) return nullptr;
-    auto job = std::move(queue.front());
+  void StartThreads() {
+    for (unsigned i = 0; i < ThreadCount(); ++i) threads_.emplace_back([this] { Serve(urgent_); });
+    for (int i = 0; i < kBackgroundThreads; ++i) {
+      threads_.emplace_back([this] {
+        GiveWayToOtherThreads();
+        Serve(later_);
+      });
+    }
+  }
+
+  static void Forget(Jobs& queue) {
+    for (const auto& job : std::exchange(queue, {})) {
+      if (job->stage_ < Job::Stage::Running) job->stage_ = Job::Stage::Idle;
+    }
+  }
+
+  void RunFirstOf(Jobs& queue, std::unique_lock<std::mutex>& lock) {
+    const std::shared_ptr<Job> job = std::move(queue.front());
     queue.pop_front();
-    return job;
+    served = job.get();
+    RunUnlessBegun(*job, lock);
+    served = nullptr;
   }
 
   void RunUnlessBegun(Job& job, std::unique_lock<std::mutex>& lock) {
@@ -77,27 +112,28 @@ class Workers {
     changed_.notify_all();
   }
 
-  void Serve() {
+  void Serve(Jobs& queue) {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
-      if (const auto job = Take()) {
-        RunUnlessBegun(*job, lock);
-      } else {
+      if (queue.empty()) {
         changed_.wait(lock);
+      } else {
+        RunFirstOf(queue, lock);
       }
     }
   }
 
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<std::shared_ptr<Job>> urgent_;
-  std::deque<std::shared_ptr<Job>> later_;
+  Jobs urgent_;
+  Jobs later_;
   std::vector<std::thread> threads_;
   int running_ = 0;
   bool stopping_ = false;
 };
 
 void Job::Request(bool urgent) {
+  if (urgent) needed_ = true;
   const Stage wanted = urgent ? Stage::Urgent : Stage::Queued;
   if (stage_ < wanted) Workers::Instance().Queue(*this, wanted);
 }
@@ -105,6 +141,8 @@ void Job::Request(bool urgent) {
 void Job::Finish() {
   if (!Done()) Workers::Instance().Finish(*this);
 }
+
+bool Job::IsInBackground() { return served != nullptr && !served->needed_; }
 
 void Job::SettleWorkers() { Workers::Instance().Settle(); }
 

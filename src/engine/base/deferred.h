@@ -22,6 +22,9 @@ class Job : public std::enable_shared_from_this<Job> {
   void Finish();
   bool Done() const { return stage_ == Stage::Done; }
 
+  /// Whether this thread is making something that nobody needs yet.
+  static bool IsInBackground();
+
   /// Forgets the queued work, which may be asked for again, and waits for the work in progress.
   static void SettleWorkers();
 
@@ -32,6 +35,8 @@ class Job : public std::enable_shared_from_this<Job> {
   virtual void Work() = 0;
 
   std::atomic<Stage> stage_ = Stage::Idle;
+  /// Somebody needs it now, which may come about after it has begun.
+  std::atomic<bool> needed_ = false;
 };
 
 /// A shared, unchanging `T` that is made on demand. Copies share the one value. The function that

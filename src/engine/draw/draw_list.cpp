@@ -5,7 +5,6 @@ namespace wrigglet {
 void DrawList::Reset(const View& view, Patience patience) {
   view_ = view;
   patience_ = patience;
-  complete_ = true;
   blurSize = 1;
   for (Pass* pass : {&scenery, &middle, &front}) {
     pass->solids.clear();

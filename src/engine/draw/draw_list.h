@@ -80,7 +80,14 @@ struct Pass {
 
 class DrawList {
  public:
-  enum class Patience { LeaveOut, Wait };
+  /// What to do about an asset that is not made yet.
+  enum class Patience {
+    /// Leave it out, and have it made in the background.
+    Later,
+    /// Leave it out, and have it made at once.
+    LeaveOut,
+    Wait,
+  };
 
   /// Starts again, keeping the memory.
   void Reset(const View& view, Patience patience);
@@ -92,11 +99,12 @@ class DrawList {
   template <typename T>
   const T* Fetch(const Deferred<T>& asset) {
     if (!asset) return nullptr;
-    const T* made = patience_ == Patience::Wait ? &asset.Get() : asset.TryGet();
-    complete_ = complete_ && made != nullptr;
-    return made;
+    if (patience_ == Patience::Later) {
+      asset.Prepare();
+      return nullptr;
+    }
+    return patience_ == Patience::Wait ? &asset.Get() : asset.TryGet();
   }
-  bool IsComplete() const { return complete_; }
 
   /// Each is drawn over the one before.
   Pass scenery;
@@ -107,7 +115,6 @@ class DrawList {
  private:
   View view_;
   Patience patience_ = Patience::LeaveOut;
-  bool complete_ = true;
 };
 
 }  // namespace wrigglet

@@ -30,10 +30,9 @@ class Overlay {
   virtual glm::ivec2 Size() const = 0;
   virtual DrawCounts& Counts() = 0;
 
-  /// The picture's pixels, or null while they are still being made, which a screenshot waits for.
-  /// They last until the end of the frame. This may draw, so call it before binding a program,
-  /// vertex array or texture; the state described above is kept.
-  virtual const Pixels* Develop(const Picture& picture) = 0;
+  /// The picture's pixels. This may draw, so call it before binding a program, vertex array or
+  /// texture; the state described above is kept.
+  virtual Pixels Develop(const Picture& picture) = 0;
 };
 
 }  // namespace wrigglet

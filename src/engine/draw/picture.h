@@ -43,6 +43,9 @@ class Picture {
   explicit operator bool() const { return source_ != nullptr; }
   bool operator==(const Picture&) const = default;
 
+  /// Has its pixels or its models made in the background.
+  void Prepare() const;
+
   const Source& GetSource() const { return *source_; }
   /// The same for all copies, and unique for as long as one of them lives.
   const void* Id() const { return source_.get(); }

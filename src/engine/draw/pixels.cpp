@@ -13,6 +13,7 @@ namespace wrigglet {
 namespace {
 
 constexpr int kChannels = 4;
+constexpr int kAlpha = 3;
 constexpr float kFull = 255;
 
 std::size_t Offset(int width, int x, int y) {
@@ -51,12 +52,12 @@ Pixels Outlined(const Pixels& pixels, int width, Color color) {
     for (int x = 0; x <= last.x; ++x) {
       const Color own = pixels.At(x, y);
       if (own.a >= 1) continue;
-      float cover = 0;
+      std::uint8_t cover = 0;
       for (const glm::ivec2 offset : around) {
         const glm::ivec2 near = glm::clamp(glm::ivec2(x, y) + offset, glm::ivec2(0), last);
-        cover = std::max(cover, pixels.At(near.x, near.y).a);
+        cover = std::max(cover, pixels.rgba[Offset(pixels.width, near.x, near.y) + kAlpha]);
       }
-      outlined.Set(x, y, own + color * cover * (1 - own.a));
+      if (cover > 0) outlined.Set(x, y, own + color * (static_cast<float>(cover) / kFull) * (1 - own.a));
     }
   }
   return outlined;

@@ -1,4 +1,4 @@
-// Has models made before they are needed, such as the next level's while the map is on show.
+// Has the models of things that are yet to be built, such as the next level, made beforehand.
 #pragma once
 
 #include <functional>
@@ -10,8 +10,8 @@
 
 namespace wrigglet {
 
-/// While its node is active, the first frame drawn starts work on everything that it lists. A game
-/// that is not drawn makes nothing.
+/// The next frame drawn starts work on everything that it lists. A game that is not drawn makes
+/// nothing.
 class Preload : public Drawable {
  public:
   template <typename T>

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/draw/graphics.h"
+#include "engine/draw/look_ahead.h"
 #include "engine/draw/paint/darkroom.h"
 #include "engine/draw/paint/screen_painter.h"
 #include "engine/draw/paint/view_painter.h"
@@ -30,46 +31,41 @@ View ViewOf(const Camera& camera) {
 
 class Renderer::Passes final : public Overlay {
  public:
-  void Draw(GLuint framebuffer, glm::ivec2 windowSize, DrawList::Patience patience) {
+  void Draw(GLuint framebuffer, glm::ivec2 windowSize) {
     const PlayArea area = FitPlayArea(windowSize);
-    Begin(area.size, patience);
+    counts_ = {};
+    if (!frame_ || frame_->Size() != area.size) frame_.emplace(area.size);
     PaintWorld();
     PrepareOverlay();
     interface_.Paint(World::Current(), *this);
     Show(framebuffer, area, area.size != windowSize);
     views_.EndFrame();
-    darkroom_.EndFrame();
   }
 
-  /// Sets the workers on everything in the world at once, rather than on one thing after another.
-  void RequestAssets() {
+  /// Sets the workers on everything in view at once, rather than on one thing after another.
+  void RequestWhatIsInView() {
     for (const Ref<Camera>& camera : Stage::Current().Cameras()) {
       Gather(*camera, DrawList::Patience::LeaveOut);
     }
   }
 
-  bool IsComplete() const { return complete_; }
+  void LookAhead() {
+    Node& scene = World::Current().Scene();
+    if (lookedInto_.Get() == &scene) return;
+    lookedInto_ = scene;
+    PrepareEverythingUnder(scene);
+  }
 
   glm::ivec2 Size() const override { return frame_->Size(); }
   DrawCounts& Counts() override { return counts_; }
 
-  const Pixels* Develop(const Picture& picture) override {
-    const Pixels* pixels = darkroom_.Develop(picture, patience_);
-    complete_ = complete_ && pixels != nullptr;
+  Pixels Develop(const Picture& picture) override {
+    Pixels pixels = darkroom_.Develop(picture);
     PrepareOverlay();
     return pixels;
   }
 
  private:
-  void Begin(glm::ivec2 size, DrawList::Patience patience) {
-    counts_ = {};
-    complete_ = true;
-    patience_ = patience;
-    if (frame_ && frame_->Size() == size) return;
-    frame_.emplace(size);
-    world_.emplace(size);
-  }
-
   void Gather(const Camera& camera, DrawList::Patience patience) {
     list_.Reset(ViewOf(camera), patience);
     for (const Drawable* drawable : Stage::Current().Drawables()) {
@@ -84,15 +80,15 @@ class Renderer::Passes final : public Overlay {
       ClearTo(kBarColor);
       return;
     }
+    if (!world_ || world_->Size() != frame_->Size()) world_.emplace(frame_->Size());
     if (!cameras.front()->background || cameras.front()->viewport != Viewport{}) {
       world_->Bind();
       ClearTo(kBarColor);
     }
     float blurSize = 1;
     for (const Ref<Camera>& camera : cameras) {
-      Gather(*camera, patience_);
+      Gather(*camera, DrawList::Patience::Wait);
       views_.Paint(list_, *world_, camera->viewport, camera->background);
-      complete_ = complete_ && list_.IsComplete();
       blurSize = std::max(blurSize, list_.blurSize);
     }
     world_->ResolveInto(*frame_);
@@ -118,8 +114,7 @@ class Renderer::Passes final : public Overlay {
   }
 
   DrawCounts counts_;
-  bool complete_ = true;
-  DrawList::Patience patience_ = DrawList::Patience::LeaveOut;
+  Ref<Node> lookedInto_;
   DrawList list_;
   ScreenPainter screen_{counts_};
   ViewPainter views_{counts_, screen_};
@@ -133,17 +128,18 @@ Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(glm::ivec2 windowSize) {
-  passes_->Draw(kWindowFramebuffer, windowSize, DrawList::Patience::LeaveOut);
+  passes_->RequestWhatIsInView();
+  passes_->LookAhead();
+  passes_->Draw(kWindowFramebuffer, windowSize);
 }
 
 Pixels Renderer::Screenshot(glm::ivec2 windowSize) {
   const gl::RenderTarget window(windowSize);
-  passes_->RequestAssets();
-  passes_->Draw(window.Id(), windowSize, DrawList::Patience::Wait);
+  passes_->RequestWhatIsInView();
+  passes_->Draw(window.Id(), windowSize);
   return window.Read();
 }
 
 DrawCounts Renderer::Counts() const { return passes_->Counts(); }
-bool Renderer::IsComplete() const { return passes_->IsComplete(); }
 
 }  // namespace wrigglet

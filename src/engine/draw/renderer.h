@@ -19,16 +19,15 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
   ~Renderer();
 
-  /// Draws into the window, leaving out whatever is still being made.
+  /// Draws into the window. Nothing is ever left out: it waits for whatever is not made yet. To make
+  /// that rare, the first frame of a scene sets the workers on all that is hidden in it.
   void Draw(glm::ivec2 windowSize);
 
-  /// What a window of that size would show once everything has been made. See `SavePng`.
+  /// What a window of that size would show. See `SavePng`.
   Pixels Screenshot(glm::ivec2 windowSize);
 
   /// Of the last frame.
   DrawCounts Counts() const;
-  /// Whether the last frame left nothing out.
-  bool IsComplete() const;
 
  private:
   class Passes;

@@ -88,6 +88,10 @@ class UiPainter::Tools {
       pictures_.Clear();
       Gather(overlay);
     }
+    if (pictures_.IsFull()) {
+      pictures_.Enlarge();
+      Gather(overlay);
+    }
     for (const UiBatches::Batch& batch : batches_.All()) {
       if (batch.material == UiMaterial::Text) RefreshLetters(world.Service<Font>());
       Draw(batch, overlay);

@@ -1,8 +1,6 @@
 #include "scenes/flies/fly_screen.h"
 
 #include "engine/draw/camera.h"
-#include "engine/draw/mesh_renderer.h"
-#include "engine/draw/preload.h"
 #include "events/flies/larva.h"
 #include "scenes/creatures/rhythm.h"
 
@@ -36,12 +34,6 @@ void AddCameras(Node& parent, FlyController& screen) {
   screen.flyMaggotCam->order = screen.flyCam->order + 1;
 }
 
-/// Has the stage's models made while the button that leads to it is on show.
-void PreloadStage(const Node& stage, Node& button) {
-  auto& preload = button.Add<Preload>();
-  for (const Ref<MeshRenderer>& solid : stage.GetAll<MeshRenderer>(true)) preload.Add(solid->mesh);
-}
-
 }  // namespace
 
 void BuildFlyScreen(const SceneContext& scene) {
@@ -55,7 +47,6 @@ void BuildFlyScreen(const SceneContext& scene) {
   BuildBrood(creatures, screen);
   screen.larva = BuildLarva(creatures);
   screen.larva->meatObjs = BuildNursery(stage);
-  PreloadStage(stage, *scene.ui.growFlyBtn);
 
   BuildFlyHud(scene, screen);
 }

@@ -14,7 +14,6 @@ inline constexpr float kMapPitch = 55;
 /// `signs` is the part of the interface that the tiles' names go in.
 void BuildAnimalMap(const SceneContext& scene, Node& signs);
 void BuildFoodMap(const SceneContext& scene, Node& signs);
-void AddPreloading(const SceneContext& scene);
 
 /// The ground of the animal map, and what stands on it.
 Mesh PaintTerrain();

@@ -90,8 +90,8 @@ void BuildMaps(const SceneContext& scene) {
   ui.mainScreenCommonBG = AddRect(canvas, "mainScreenCommonBG");
   BuildAnimalMap(scene, *ui.mainScreenCommonBG);
   BuildFoodMap(scene, *ui.mainScreenCommonBG);
-  AddPreloading(scene);
   AddButtons(ui, canvas);
+  AddButtons(scene, canvas);
   ui.moreScreen = AddMoreNotice(canvas);
   scene.game.mainScreenCamHandler = AddScrolling(*ui.fruitMainBtn, rig);
 }

@@ -170,17 +170,23 @@ TEST_F(RendererTest, EachOfACrowdFollowsItsOwnAnimatorInOneDraw) {
   EXPECT_EQ(renderer.Counts().drawCalls, 2);
 }
 
-TEST_F(RendererTest, ALiveFrameLeavesOutWhatAScreenshotWaitsFor) {
+TEST_F(RendererTest, AFrameWaitsForWhatIsInViewAndHasWhatIsHiddenMadeMeanwhile) {
+  std::promise<void> begun;
   std::promise<void> mayFinish;
-  AddTileAt(Vec3(0), kRed).mesh = Deferred<Mesh>([permit = mayFinish.get_future().share()] {
-    permit.wait();
+  MeshRenderer& hidden = AddTileAt(Vec3(0), kBlue);
+  hidden.GetNode().Hide();
+  hidden.mesh = Deferred<Mesh>([&] {
+    begun.set_value();
+    mayFinish.get_future().wait();
     return Tile();
   });
+  AddTileAt(Vec3(0), kRed).mesh = Deferred<Mesh>([] { return Tile(); });
+
   renderer.Draw(kSize);
-  EXPECT_FALSE(renderer.IsComplete());
+  EXPECT_EQ(renderer.Counts().triangles, 2);
+  EXPECT_EQ(begun.get_future().wait_for(60s), std::future_status::ready);
   mayFinish.set_value();
-  EXPECT_TRUE(Shows(kRed));
-  EXPECT_TRUE(renderer.IsComplete());
+  Job::SettleWorkers();
 }
 
 TEST_F(RendererTest, DecalsLinesAndParticlesAppearAndParticlesEnd) {
@@ -219,12 +225,10 @@ TEST_F(RendererTest, APortraitFillsItsPictureUprightOnAClearBackground) {
       .parts = {{tile, kRed, {.position = {3, 0, 0.2F}}}, {tile, kBlue, {.position = {3, 0, 0}}}},
       .view = {90, 0, 0},
       .size = 40});
-  const Pixels& pixels = *darkroom.Develop(picture, DrawList::Patience::Wait);
+  const Pixels pixels = darkroom.Develop(picture);
   EXPECT_GT(pixels.At(20, 2).r, 0.9F);
   EXPECT_GT(pixels.At(20, 37).b, 0.9F);
   EXPECT_EQ(pixels.At(2, 20), Color(0));
-  darkroom.Develop(picture, DrawList::Patience::Wait);
-  EXPECT_EQ(counts.drawCalls, 1) << "it is photographed once";
 }
 
 TEST_F(RendererTest, AWideWindowShowsTheGameBetweenBars) {

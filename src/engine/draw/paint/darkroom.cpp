@@ -32,44 +32,33 @@ View Frame(std::span<const Solid> solids, Quat rotation, float margin) {
 
 }  // namespace
 
-const Pixels* Darkroom::Develop(const Picture& picture, DrawList::Patience patience) {
-  if (const auto* pixels = std::get_if<Deferred<Pixels>>(&picture.GetSource())) {
-    return patience == DrawList::Patience::Wait ? &pixels->Get() : pixels->TryGet();
-  }
-  std::optional<Pixels>& photograph = photographs_.Get({picture.Id(), picture.Identity()});
-  if (!photograph) photograph = Photograph(std::get<Portrait>(picture.GetSource()), patience);
-  return photograph ? &*photograph : nullptr;
+Pixels Darkroom::Develop(const Picture& picture) {
+  if (const auto* pixels = std::get_if<Deferred<Pixels>>(&picture.GetSource())) return pixels->Get();
+  const auto& portrait = std::get<Portrait>(picture.GetSource());
+  if (portrait.outline == 0) return Photograph(portrait);
+  return Outlined(Photograph(portrait), portrait.outline, portrait.outlineColor);
 }
 
-std::optional<Pixels> Darkroom::Photograph(const Portrait& portrait, DrawList::Patience patience) {
-  DrawList list;
-  list.Reset({}, patience);
+Pixels Darkroom::Photograph(const Portrait& portrait) {
   std::vector<Solid> solids;
+  solids.reserve(portrait.parts.size());
   for (const Portrait::Part& part : portrait.parts) {
-    if (const Mesh* mesh = list.Fetch(part.mesh)) {
-      solids.push_back({AssetKey::Of(part.mesh), mesh, part.placement, part.tint});
-    }
+    solids.push_back({AssetKey::Of(part.mesh), &part.mesh.Get(), part.placement, part.tint});
   }
-  if (!list.IsComplete() || (photographedThisFrame_ && patience != DrawList::Patience::Wait)) {
-    return std::nullopt;
-  }
-  photographedThisFrame_ = true;
-
   const float room =
       1 - 2.F * static_cast<float>(portrait.outline) / static_cast<float>(portrait.size);
-  list.Reset(Frame(solids, FromEuler(portrait.view), kMargin / room), patience);
+  DrawList list;
+  list.Reset(Frame(solids, FromEuler(portrait.view), kMargin / room), DrawList::Patience::Wait);
   list.middle.solids = std::move(solids);
-  const gl::RenderTarget print{glm::ivec2(portrait.size)};
-  const gl::SmoothTarget film(print.Size());
-  painter_->Paint(list, film, {}, kClear);
-  film.ResolveInto(print);
-  if (portrait.outline == 0) return print.Read();
-  return Outlined(print.Read(), portrait.outline, portrait.outlineColor);
-}
 
-void Darkroom::EndFrame() {
-  photographs_.EndFrame();
-  photographedThisFrame_ = false;
+  const glm::ivec2 size(portrait.size);
+  if (!film_ || film_->Size() != size) {
+    film_.emplace(size);
+    print_.emplace(size);
+  }
+  painter_->Paint(list, *film_, {}, kClear);
+  film_->ResolveInto(*print_);
+  return print_->Read();
 }
 
 }  // namespace wrigglet

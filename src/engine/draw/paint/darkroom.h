@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "engine/draw/paint/asset_cache.h"
 #include "engine/draw/paint/view_painter.h"
 #include "engine/draw/picture.h"
 
@@ -13,17 +12,16 @@ class Darkroom {
  public:
   explicit Darkroom(ViewPainter& painter) : painter_(&painter) {}
 
-  /// Null while the picture is being left out. It may change any OpenGL state.
-  const Pixels* Develop(const Picture& picture, DrawList::Patience patience);
-  void EndFrame();
+  /// It may change any OpenGL state.
+  Pixels Develop(const Picture& picture);
 
  private:
-  std::optional<Pixels> Photograph(const Portrait& portrait, DrawList::Patience patience);
+  Pixels Photograph(const Portrait& portrait);
 
   ViewPainter* painter_;
-  AssetCache<std::optional<Pixels>> photographs_;
-  /// A live frame takes only one photograph, so that a panel full of them does not stall the game.
-  bool photographedThisFrame_ = false;
+  /// Kept for the next portrait of the same size: making them costs more than the photograph.
+  std::optional<gl::SmoothTarget> film_;
+  std::optional<gl::RenderTarget> print_;
 };
 
 }  // namespace wrigglet

@@ -42,18 +42,26 @@ Pixels Bordered(const Pixels& pixels) {
 std::optional<PictureAtlas::Patch> PictureAtlas::Find(const Picture& picture, Vec2 box,
                                                       Overlay& overlay) {
   auto known = entries_.find(picture.Id());
-  if (known == entries_.end()) {
-    const Pixels* pixels = overlay.Develop(picture);
-    if (pixels == nullptr) return std::nullopt;
-    known = entries_.emplace(picture.Id(), Entry{picture, {Level{*pixels}}}).first;
+  if (known == entries_.end() || known->second.life.expired()) {
+    Entry entry{.life = picture.Identity()};
+    entry.levels.push_back({overlay.Develop(picture)});
+    known = entries_.insert_or_assign(picture.Id(), std::move(entry)).first;
   }
   Level& level = LevelFor(known->second, box);
   if (!level.patch) level.patch = Place(level.pixels);
   return level.patch;
 }
 
+void PictureAtlas::Enlarge() {
+  if (texture_.Width() < kLargestSide) texture_ = gl::Texture(kLargestSide, kLargestSide);
+  Clear();
+}
+
 void PictureAtlas::Clear() {
-  entries_.clear();
+  std::erase_if(entries_, [](const auto& known) { return known.second.life.expired(); });
+  for (auto& [id, entry] : entries_) {
+    for (Level& level : entry.levels) level.patch.reset();
+  }
   cursor_ = {0, 0};
   shelfHeight_ = 0;
   full_ = false;
@@ -72,12 +80,13 @@ PictureAtlas::Level& PictureAtlas::LevelFor(Entry& entry, Vec2 box) {
 }
 
 std::optional<PictureAtlas::Patch> PictureAtlas::Place(const Pixels& pixels) {
+  const int side = texture_.Width();
   const Pixels bordered = Bordered(pixels);
-  if (cursor_.x + bordered.width > kSide) {
+  if (cursor_.x + bordered.width > side) {
     cursor_ = {0, cursor_.y + shelfHeight_};
     shelfHeight_ = 0;
   }
-  if (bordered.width > kSide || cursor_.y + bordered.height > kSide) {
+  if (bordered.width > side || cursor_.y + bordered.height > side) {
     full_ = true;
     return std::nullopt;
   }
@@ -86,8 +95,8 @@ std::optional<PictureAtlas::Patch> PictureAtlas::Place(const Pixels& pixels) {
   const Vec2 size{pixels.width, pixels.height};
   cursor_.x += bordered.width;
   shelfHeight_ = std::max(shelfHeight_, bordered.height);
-  return Patch{.uvLow = (topLeft + Vec2(0, size.y)) / float{kSide},
-               .uvHigh = (topLeft + Vec2(size.x, 0)) / float{kSide},
+  return Patch{.uvLow = (topLeft + Vec2(0, size.y)) / static_cast<float>(side),
+               .uvHigh = (topLeft + Vec2(size.x, 0)) / static_cast<float>(side),
                .size = size};
 }
 

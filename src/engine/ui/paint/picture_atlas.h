@@ -19,17 +19,19 @@ class PictureAtlas {
     Vec2 size;  ///< In texels.
   };
 
-  /// The picture, fit for showing in a box of so many pixels. Nothing while it is still being made
-  /// or when the atlas is full.
+  /// The picture, fit for showing in a box of so many pixels. Nothing when the atlas is full.
   std::optional<Patch> Find(const Picture& picture, Vec2 box, Overlay& overlay);
 
   bool IsFull() const { return full_; }
-  /// Forgets every picture, which spoils the patches found so far.
+  /// Both empty the texture, which spoils the patches found so far.
   void Clear();
+  void Enlarge();
   const gl::Texture& GetTexture() const { return texture_; }
 
  private:
-  static constexpr int kSide = 2048;
+  /// Without a GPU the larger one takes a tenth of a second to make, so it waits until it is needed.
+  static constexpr int kFirstSide = 1024;
+  static constexpr int kLargestSide = 2048;
 
   struct Level {
     Pixels pixels;
@@ -37,14 +39,14 @@ class PictureAtlas {
   };
 
   struct Entry {
-    Picture keptAlive;
+    std::weak_ptr<const void> life;
     std::vector<Level> levels;  ///< Each half the size of the one before.
   };
 
   static Level& LevelFor(Entry& entry, Vec2 box);
   std::optional<Patch> Place(const Pixels& pixels);
 
-  gl::Texture texture_{kSide, kSide};
+  gl::Texture texture_{kFirstSide, kFirstSide};
   std::unordered_map<const void*, Entry> entries_;
   glm::ivec2 cursor_{0};
   int shelfHeight_ = 0;
