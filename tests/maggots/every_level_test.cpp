@@ -4,13 +4,6 @@
 namespace wrigglet {
 namespace {
 
-std::vector<std::string> EveryKind() {
-  std::vector<std::string> kinds{"Squid", "Umbrella_Candy"};
-  for (const AnimalType kind : kAnimalsInSceneOrder) kinds.emplace_back(NameOf(kind));
-  for (const FruitType kind : kFoodsInSceneOrder) kinds.emplace_back(NameOf(kind));
-  return kinds;
-}
-
 class EveryLevel : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryLevel, IsEatenToTheEndWithoutAJumpOrAStray) {

@@ -18,6 +18,14 @@
 
 namespace wrigglet {
 
+/// The name of every animal, event object and food.
+inline std::vector<std::string> EveryKind() {
+  std::vector<std::string> kinds{"Squid", "Umbrella_Candy"};
+  for (const AnimalType kind : kAnimalsInSceneOrder) kinds.emplace_back(NameOf(kind));
+  for (const FruitType kind : kFoodsInSceneOrder) kinds.emplace_back(NameOf(kind));
+  return kinds;
+}
+
 class TestLevel : public TestGame {
  public:
   /// `kind` is the name of an animal, an event object or a food.

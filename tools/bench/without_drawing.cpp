@@ -32,7 +32,7 @@ Figures CrowdedStep() {
   game.endlessMeal = true;
   game.AwaitColony();
   game.SendWave(120);
-  return {MillisecondsPerStep(game, 8s)};  // The first of the wave are still on their one trip.
+  return {MillisecondsPerStep(game, 2s)};  // The first of the wave are still on their one trip.
 }
 
 Figures Scaling() { return {(MillisecondsPerStep(500) / 500) / (MillisecondsPerStep(50) / 50)}; }

@@ -91,7 +91,6 @@ void BuildMaps(const SceneContext& scene) {
   BuildAnimalMap(scene, *ui.mainScreenCommonBG);
   BuildFoodMap(scene, *ui.mainScreenCommonBG);
   AddButtons(ui, canvas);
-  AddButtons(scene, canvas);
   ui.moreScreen = AddMoreNotice(canvas);
   scene.game.mainScreenCamHandler = AddScrolling(*ui.fruitMainBtn, rig);
 }
