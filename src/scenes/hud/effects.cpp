@@ -8,6 +8,7 @@
 
 #include "core/constant.h"
 #include "engine/ui/labels_on_top.h"
+#include "engine/ui/ui_particles.h"
 #include "engine/world/animator.h"
 #include "engine/world/tween.h"
 #include "game/roles/decay_object.h"
@@ -82,7 +83,7 @@ Ref<Node> BuildTapEffect(Node& root) {
   root.Add<RectTransform>();
   const Ref<Image> ring =
       AddBox(root, "", {.size{300, 300}}, kWhite, {.radius = BoxShape::kRound, .ring = 18});
-  AddSparkles(root, "");
+  AddSparkles(root, "").Get<UiParticles>()->count = 8;  // Quick taps must not bury a label.
   const auto spread = [ring](Node&, float phase) {
     ring->GetNode().SetLocalScale(ApplyEase(Ease::OutCubic, phase));
     ring->color.a = 1 - ApplyEase(Ease::OutQuad, phase);
