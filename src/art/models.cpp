@@ -18,6 +18,8 @@ namespace {
 
 /// The share of its triangles that a figure keeps in a small mesh.
 constexpr float kSmall = 0.25F;
+/// And that a hat or a cape keeps in a crowd.
+constexpr float kTiny = 0.12F;
 constexpr int kFewestSmallTriangles = 60;
 /// Pieces take megabytes, so only those last asked for are kept: enough for the level in play
 /// and all that are one tap away.
@@ -134,7 +136,7 @@ Deferred<Mesh> SmallRemainsMesh(std::string_view name) {
 Deferred<Mesh> CrowdMesh(std::string_view name) {
   return SharedMesh(name, [](const Model& model) {
     Mesh mesh = MeshBeads(model.body);
-    for (const ModelPart& part : model.parts) Append(mesh, MeshOf(part.figure, kSmall));
+    for (const ModelPart& part : model.parts) Append(mesh, MeshOf(part.figure, kTiny));
     return mesh;
   });
 }

@@ -58,7 +58,7 @@ void BenchGame::SendWave(int size) {
 }
 
 void RequireAtWork(int maggots) {
-  if (!IsLevelRunning() || !CanTap("BackMainScreen")) throw PlayError("the level has stopped");
+  if (!IsLevelRunning() || World::Current().timeScale == 0) throw PlayError("the level has stopped");
   if (CountMaggots() != maggots) {
     throw PlayError(fmt::format("{} maggots are out, not {}", CountMaggots(), maggots));
   }

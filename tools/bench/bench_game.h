@@ -28,7 +28,7 @@ class BenchGame : public Player {
   int colony_;
 };
 
-/// Throws unless just so many maggots are out, with no panel in the way. A figure taken otherwise
+/// Throws unless just so many maggots are out in a running level. A figure taken otherwise
 /// would flatter the game.
 void RequireAtWork(int maggots);
 

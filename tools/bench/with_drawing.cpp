@@ -58,7 +58,9 @@ class DrawnGame : public BenchGame {
   double Enter(std::string_view control, Screen level) {
     const Stopwatch watch;
     Tap(control);
-    const double longest = std::max(watch.Milliseconds() + PlayFrame(), Watch(kLongestEntry));
+    PlayFrame();
+    const double first = watch.Milliseconds();
+    const double longest = std::max(first, Watch(kLongestEntry));
     if (CurrentScreen() != level || !CurrentObject()) throw PlayError("no level was entered");
     return longest;
   }
@@ -103,6 +105,7 @@ Figures UsualLevel() {
   game.Watch(kSettlingIn);
   const double frame = MedianFrame(game);
   RequireAtWork(21);
+  if (!CanTap("BackMainScreen")) throw PlayError("a panel covers the level");
   return {static_cast<double>(game.renderer.Counts().triangles), frame};
 }
 

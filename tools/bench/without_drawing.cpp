@@ -3,6 +3,7 @@
 #include "bench/bench_game.h"
 #include "bench/figure.h"
 #include "bench/meters.h"
+#include "core/variable_manager.h"
 #include "drive/autoplay.h"
 #include "drive/sight.h"
 
@@ -13,10 +14,12 @@ using Figures = std::vector<double>;
 
 double MillisecondsPerStep(BenchGame& game, Seconds time) {
   const int maggots = CountMaggots();
+  const IdleCurrency balance = VariableManager::Instance().PlayerCurrency.Get();
   const double start = CpuMilliseconds();
   game.Pass(time);
   const double spent = CpuMilliseconds() - start;
   RequireAtWork(maggots);
+  if (!(balance < VariableManager::Instance().PlayerCurrency.Get())) throw PlayError("nothing was eaten");
   return spent / (time.count() / Player::kStep);
 }
 

@@ -9,6 +9,10 @@
 
 #include <sys/resource.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace wrigglet {
 namespace {
 
@@ -19,6 +23,14 @@ constexpr int kBackgroundNiceness = 10;
 void GiveWayToOtherThreads() {
 #ifdef __linux__  // Elsewhere this would slow the whole process.
   setpriority(PRIO_PROCESS, 0, kBackgroundNiceness);
+#endif
+}
+
+/// Meshing frees megabytes between the small things that it keeps. Left in the heap, they would add
+/// up to more than all that the game uses.
+void HandBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
 #endif
 }
 
@@ -106,6 +118,7 @@ class Workers {
     ++running_;
     lock.unlock();
     job.Work();
+    if (&job == served && Job::IsInBackground()) HandBackFreedMemory();
     lock.lock();
     --running_;
     job.stage_ = Job::Stage::Done;

@@ -40,7 +40,7 @@ void KeepFreedMemoryAtHand() {
 #ifdef __GLIBC__
   constexpr int kMegabyte = 1 << 20;
   mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
-  mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, kMegabyte);
   mallopt(M_ARENA_MAX, 2);
 #endif
 }

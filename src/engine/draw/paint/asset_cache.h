@@ -1,10 +1,12 @@
 // Keeps what the painters make from a shared asset for as long as it goes on being drawn.
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/draw/draw_list.h"
+#include "engine/world/world.h"
 
 namespace wrigglet {
 
@@ -19,14 +21,13 @@ class AssetCache {
       entries_.erase(key.address);
       found = entries_.emplace(key.address, Entry{key, Value(arguments...)}).first;
     }
-    found->second.idleFrames = 0;
+    found->second.lastDrawn = World::Current().Frame();
     return found->second.value;
   }
 
   void EndFrame() {
     for (auto entry = entries_.begin(); entry != entries_.end();) {
-      const bool stale =
-          ++entry->second.idleFrames > kFramesKept || entry->second.key.life.expired();
+      const bool stale = World::Current().Frame() - entry->second.lastDrawn > kFramesKept || entry->second.key.life.expired();
       entry = stale ? entries_.erase(entry) : std::next(entry);
     }
   }
@@ -37,7 +38,7 @@ class AssetCache {
   struct Entry {
     AssetKey key;
     Value value;
-    int idleFrames = 0;
+    std::int64_t lastDrawn = 0;
   };
 
   std::unordered_map<const void*, Entry> entries_;

@@ -55,12 +55,17 @@ void PieceSorter::AddFacingEye(PieceMesh::Range range) {
 }
 
 void PieceSorter::AddShrunk(PieceMesh::Range range, Vec3 centre, float size) {
-  for (const std::uint32_t index :
-       std::span(solid_->mesh.indices).subspan(range.first, range.count)) {
-    Vertex vertex = solid_->mesh.vertices[index];
-    vertex.position = glm::mix(centre, vertex.position, size);
-    shrinking_.indices.push_back(static_cast<std::uint32_t>(shrinking_.vertices.size()));
-    shrinking_.vertices.push_back(vertex);
+  const Mesh& mesh = solid_->mesh;
+  // The piece looks as the whole one would to an eye that is as much farther from its centre.
+  const Vec4 eye{Vec3(eye_) + centre * eye_.w * (size - 1), eye_.w * size};
+  for (std::uint32_t at = range.first; at < range.first + range.count; at += 3) {
+    if (glm::dot(planes_[at / 3], eye) < 0) continue;
+    for (const std::uint32_t index : std::span(mesh.indices).subspan(at, 3)) {
+      Vertex vertex = mesh.vertices[index];
+      vertex.position = glm::mix(centre, vertex.position, size);
+      shrinking_.indices.push_back(static_cast<std::uint32_t>(shrinking_.vertices.size()));
+      shrinking_.vertices.push_back(vertex);
+    }
   }
 }
 

@@ -9,8 +9,8 @@
 
 namespace wrigglet {
 
-/// Without a GPU a triangle costs nearly as much when it faces away as when it is seen, so those of
-/// the whole pieces are left out here.
+/// Without a GPU a triangle costs nearly as much when it faces away as when it is seen, so such
+/// triangles are left out here.
 class PieceSorter {
  public:
   /// `solid` must outlive it.

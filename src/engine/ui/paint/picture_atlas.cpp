@@ -42,10 +42,10 @@ Pixels Bordered(const Pixels& pixels) {
 std::optional<PictureAtlas::Patch> PictureAtlas::Find(const Picture& picture, Vec2 box,
                                                       Overlay& overlay) {
   auto known = entries_.find(picture.Id());
-  if (known == entries_.end() || known->second.life.expired()) {
-    Entry entry{.life = picture.Identity()};
+  if (known == entries_.end()) {
+    Entry entry{.keptAlive = picture};
     entry.levels.push_back({overlay.Develop(picture)});
-    known = entries_.insert_or_assign(picture.Id(), std::move(entry)).first;
+    known = entries_.emplace(picture.Id(), std::move(entry)).first;
   }
   Level& level = LevelFor(known->second, box);
   if (!level.patch) level.patch = Place(level.pixels);
@@ -58,10 +58,7 @@ void PictureAtlas::Enlarge() {
 }
 
 void PictureAtlas::Clear() {
-  std::erase_if(entries_, [](const auto& known) { return known.second.life.expired(); });
-  for (auto& [id, entry] : entries_) {
-    for (Level& level : entry.levels) level.patch.reset();
-  }
+  entries_.clear();
   cursor_ = {0, 0};
   shelfHeight_ = 0;
   full_ = false;

@@ -23,7 +23,7 @@ class PictureAtlas {
   std::optional<Patch> Find(const Picture& picture, Vec2 box, Overlay& overlay);
 
   bool IsFull() const { return full_; }
-  /// Both empty the texture, which spoils the patches found so far.
+  /// Both forget every picture, which spoils the patches found so far.
   void Clear();
   void Enlarge();
   const gl::Texture& GetTexture() const { return texture_; }
@@ -39,7 +39,7 @@ class PictureAtlas {
   };
 
   struct Entry {
-    std::weak_ptr<const void> life;
+    Picture keptAlive;
     std::vector<Level> levels;  ///< Each half the size of the one before.
   };
 
