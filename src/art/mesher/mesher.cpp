@@ -69,7 +69,10 @@ class Mesher {
       isPainted |= stroke.effect != ShapeStroke::Effect::Add;
     }
     if (!isDetail) return std::clamp(finest, 0.7F * usual, usual);
-    return std::max(finest / (isPainted ? 6 : 2.2F), glm::length(shape.Box().Size()) / 200);
+    const float length = glm::length(shape.Box().Size());
+    const float forForm = std::max(finest / 2.2F, length / 200);
+    const float forPaint = std::max(finest / 6, length / 64);
+    return isPainted ? std::min(forForm, forPaint) : forForm;
   }
 
   void AddShape(const Shape& shape, int detail, float usualGrain) {
