@@ -35,13 +35,13 @@ bool FellBackToNoDisplay() {
 
 /// Without a GPU the driver takes megabytes for every frame and frees them again. Were they handed
 /// back to the system each time, a crowded level would take twice as long to draw. The threads
-/// share one heap, or each would keep that much at hand.
+/// share two heaps, or each would keep that much at hand.
 void KeepFreedMemoryAtHand() {
 #ifdef __GLIBC__
   constexpr int kMegabyte = 1 << 20;
   mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
   mallopt(M_MMAP_THRESHOLD, kMegabyte);
-  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
