@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "bench/meters.h"
 #include "drive/autoplay.h"
 #include "drive/sight.h"
+#include "engine/base/deferred.h"
 #include "game/roles/decay_object.h"
 
 namespace wrigglet {
@@ -162,18 +164,36 @@ Figures WholeGameMemory() {
   return {PeakMegabytes()};
 }
 
+double PercentOfACoreOver(Seconds time) {
+  const Stopwatch watch;
+  const double before = CpuMilliseconds();
+  std::this_thread::sleep_for(time);
+  return 100 * (CpuMilliseconds() - before) / watch.Milliseconds();
+}
+
+/// The workers finish what the launch gave them even while minimised. They take jobs in order, so
+/// one more tells when the last has begun.
+void AwaitIdleWorkers() {
+  std::promise<void> reached;
+  const Deferred<bool> last([&reached] {
+    reached.set_value();
+    return true;
+  });
+  last.Prepare();
+  reached.get_future().wait();
+  last.Get();
+  std::this_thread::sleep_for(3s);
+}
+
 Figures Minimised() {
   WindowedGame game;
   double percent = 0;
   std::thread user([&percent] {
     SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
-    std::this_thread::sleep_for(2s);
-    SDL_PushEvent(&event);
-    std::this_thread::sleep_for(kSettlingIn);
-    const Stopwatch watch;
-    const double before = CpuMilliseconds();
     std::this_thread::sleep_for(3s);
-    percent = 100 * (CpuMilliseconds() - before) / watch.Milliseconds();
+    SDL_PushEvent(&event);
+    AwaitIdleWorkers();
+    percent = PercentOfACoreOver(3s);
     event.type = SDL_QUIT;
     SDL_PushEvent(&event);
   });
