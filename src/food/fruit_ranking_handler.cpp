@@ -44,6 +44,9 @@ constexpr std::array<Bracket, 10> kBrackets{{
 }};
 // clang-format on
 
+/// The places in `kBrackets` at which the tenth rival gets its flag, which it then keeps.
+constexpr std::array kBracketsWithTenthFlag{0, 1, 6, 9};
+
 /// From this per cent on the player's rank is drawn from `kFinalRanks`, and kept.
 constexpr int kFinalStretch = 98;
 constexpr Ranks kFinalRanks{100, 1000};
@@ -94,7 +97,9 @@ void FruitRankingHandler::FoodEatingRank() {
     const int rival = row < std::ssize(bracket.leaders) ? bracket.leaders[row] : row;
     Fill(rivalRows[row], playerNames[rival], rival, bracket.rivals[row].Draw());
   }
-  p10Img->picture = playerCountryImgSprites[kRivalRows];
+  if (std::ranges::count(kBracketsWithTenthFlag, overtaken) > 0) {
+    p10Img->picture = playerCountryImgSprites[kRivalRows];
+  }
 
   const bool isFinal = shownPercent_ >= kFinalStretch;
   const int rank = (isFinal ? kFinalRanks : bracket.player).Draw();

@@ -2,11 +2,14 @@
 
 #include "engine/audio/audio.h"
 #include "engine/draw/particle_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/upgrades/level_upgrade_handler.h"
 #include "events/upgrades/prices.h"
 #include "game/ui_data.h"
 #include "maggots/base_maggot_handler.h"
+#include "services/analytics.h"
 #include "services/publisher_sdk.h"
 #include "support/test_game.h"
 
@@ -16,6 +19,7 @@ namespace {
 enum Sold { kSpeed, kHunger, kNumber };
 
 constexpr const char* kMainFaces[] = {"speedBtn", "hungerBtn", "itemNoBtn"};
+constexpr const char* kRewardFaces[] = {"specialSpeedBtn", "specialHungerBtn", "specialItemNoBtn"};
 constexpr const char* kPrestigeFaces[] = {"prestigeSpeedBtn", "prestigeHungerBtn",
                                           "prestigeItemNoBtn"};
 constexpr const char* kFoodFirst = R"({"IsFruitFirst": 1})";
@@ -85,6 +89,7 @@ TEST(Upgrades, ReachTheMaggotsInTheLevel) {
   for (const bool isFood : {false, true}) {
     Shop shop(isFood);
     const auto& first = *Ui().instantiatedNormalMaggots.at(0).As<BaseMaggotHandler>();
+    EXPECT_FALSE(CanTap("prestigeSpeedBtn"));
 
     shop.Tap("itemNoBtn");
     shop.Tap("itemNoBtn");
@@ -104,11 +109,73 @@ TEST(Upgrades, ReachTheMaggotsInTheLevel) {
   }
 }
 
+TEST(Upgrades, GiveALevelForNothingByTheRewardFaceWhichEveryCheckPutsAway) {
+  const struct {
+    bool isFood;
+    Sold sold;
+    const char *nextLevel, *event, *sound;
+    float GameData::*offerTimer;
+  } cases[] = {
+      {false, kSpeed, "Lvl 1/20", "Rv_upgradespeed", "upgrade", &GameData::gameSpeedRVFrequency},
+      {false, kHunger, "Lvl 1/20", "Rv_upgradehunger", "upgrade", &GameData::gameHungryRVFrequency},
+      {false, kNumber, "Lvl 1/20", "Rv_upgradeitemno", "number_upgrade",
+       &GameData::gameItemNoRVFrequency},
+      {true, kSpeed, "Lvl 2/20", "Rv_upgradeFruitspeed", "upgrade",
+       &GameData::gameSpeedRVFrequency},
+      {true, kHunger, "Lvl 1/20", "Rv_upgradeFruitHunger", "upgrade",
+       &GameData::gameHungryRVFrequency},
+      {true, kNumber, "Lvl 1/20", "Rv_upgradeFruitNo", "number_upgrade",
+       &GameData::gameItemNoRVFrequency},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.event);
+    Shop shop(each.isFood);
+    LevelUpgradeHandler& button = shop[each.sold];
+    GameData& data = GameData::Instance();
+    Vm().PlayerCurrency = 1;
+    data.*each.offerTimer = data.gameRewardedFrequency = data.gameInterstitialFrequency = 30;
+    data.canShowAd = true;
+
+    button.special.button->Show();
+    ASSERT_TRUE(CanTap(kRewardFaces[each.sold]));
+    button.special.button->Get<Button>()->onClick.Raise();
+    EXPECT_EQ(button.special.levelText->text, each.nextLevel);
+    EXPECT_EQ(Vm().PlayerCurrency.Get().ToShortString(), "1");
+    EXPECT_EQ(data.*each.offerTimer + data.gameRewardedFrequency + data.gameInterstitialFrequency,
+              0);
+    EXPECT_FALSE(data.canShowAd);
+    EXPECT_EQ(shop->Service<AnalyticsService>().TimesSent(each.event), 1);
+    EXPECT_EQ(shop->Service<Audio>().TimesPlayed(each.sound), 1);
+
+    shop.Wait(kNextCheck);
+    EXPECT_FALSE(CanTap(kRewardFaces[each.sold]));
+  }
+}
+
+TEST(Upgrades, LeaveOnlyTheAnimalsHungerFaceAloneWhileItIsOutOfReachInTheTutorial) {
+  for (const bool isFood : {false, true}) {
+    Shop shop(isFood);
+    Vm().IsRvTutorialOver = false;
+    Vm().PlayerCurrency = 0;
+    for (const Sold sold : {kSpeed, kHunger, kNumber}) {
+      LevelUpgradeHandler& button = shop[sold];
+      button.special.button->Show();
+      button.originalBg->Hide();
+      button.CheckStatus();
+      const bool isLeftAlone = sold == kHunger && !isFood;
+      EXPECT_EQ(button.special.button->IsActive(), isLeftAlone) << kMainFaces[sold];
+      EXPECT_NE(button.originalBg->IsActive(), isLeftAlone) << kMainFaces[sold];
+      EXPECT_EQ(button.itemIcon->color, button.inactiveColor);
+    }
+  }
+}
+
 TEST(Upgrades, GivePrestigeStepsAwayPastTheLimitUntilTheyAreDone) {
   const struct {
     Sold sold;
+    const char* name;
     int steps;
-  } cases[] = {{kSpeed, 21}, {kHunger, 6}, {kNumber, 50}};
+  } cases[] = {{kSpeed, "Speed", 21}, {kHunger, "Hunger", 6}, {kNumber, "Number", 50}};
   for (const bool isFood : {false, true}) {
     for (const auto& each : cases) {
       SCOPED_TRACE(testing::Message() << kMainFaces[each.sold] << (isFood ? " on food" : ""));
@@ -124,6 +191,9 @@ TEST(Upgrades, GivePrestigeStepsAwayPastTheLimitUntilTheyAreDone) {
       GameData::Instance().gameRewardedFrequency = 30;
       shop.Tap(kPrestigeFaces[each.sold]);
       EXPECT_LT(GameData::Instance().gameRewardedFrequency, 1);
+      EXPECT_EQ(shop->Service<AnalyticsService>().TimesSent(
+                    std::string(isFood ? "Rv_PrestigeFruit" : "Rv_Prestige") + each.name),
+                1);
       for (int step = 1; step < each.steps; ++step) {
         ASSERT_EQ(button.State(), UpgradeState::PrestigeOffer) << step;
         button.PrestigeTap();
@@ -163,6 +233,19 @@ TEST(Upgrades, SellLostMaggotsAgainButShowNoPriceWhileTheColonyIsFull) {
   EXPECT_EQ(shop[kNumber].lvlText->text, "Lvl 19/20");
   shop.Tap("itemNoBtn");
   EXPECT_EQ(Vm().CurrentMaggotNo.Get().ToInt(), 21);
+}
+
+TEST(Upgrades, OfferNoPrestigeOnAFoodEnteredFromAnAnimalOrTheMap) {
+  for (const bool isByMap : {false, true}) {
+    TestGame game({.save = PastTutorials(), .remote = isByMap ? R"({"IsFruitFirst": -1})" : "{}"});
+    Vm().PlayerCurrency = 1000;
+    game.Wait(1s);
+    if (isByMap) game.Tap("fruitMainBtn");
+    game.Tap(isByMap ? "Apple" : "PressFruitToPlay");
+    game.Wait(2s);
+    ASSERT_EQ(CurrentScreen(), Screen::Food);
+    for (const char* face : kPrestigeFaces) EXPECT_FALSE(CanTap(face)) << face;
+  }
 }
 
 TEST(Upgrades, StartTheNextAnimalsHungerOverAtThePriceReached) {

@@ -11,7 +11,6 @@
 #include "engine/draw/particle_system.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
-#include "game/cameras/main_screen_camera_handler.h"
 #include "game/game_controller.h"
 #include "game/map/organism_click_handler.h"
 #include "game/ui_data.h"
@@ -126,25 +125,14 @@ TEST(AnimalMap, FollowsADragThatStartsOnAnAnimalWithoutEnteringIt) {
   EXPECT_TRUE(GameData::Instance().isMainScreen);
 }
 
-TEST(AnimalMap, FollowsALeisurelyDragButNotATremor) {
-  TestGame game(OnMap(8));
-  game.Wait(1s);
-  Node& crab = Ui().mainScreenOrganisms.at(8)->GetNode();
-  const float before = OnScreen(crab).y;
-  game.Drag({0.02F, 0.25F}, {0.02F, 0.258F}, 0.2s);
-  EXPECT_EQ(OnScreen(crab).y, before);
-  game.Drag({0.02F, 0.25F}, {0.02F, 0.5F}, 2s);
-  EXPECT_NEAR(before - OnScreen(crab).y, 0.25F * game->screen.y, 3);
-}
-
 TEST(AnimalMap, ScrollsAsFarAtAnyFrameRate) {
   for (const int framesASecond : {20, 144}) {
     TestGame game(OnMap(8));
     Node& crab = Ui().mainScreenOrganisms.at(8)->GetNode();
     game.Wait(1s);
     const float before = OnScreen(crab).y;
-    // 300 pixels in a quarter of a second.
-    const int frames = framesASecond / 4;
+    // 300 pixels in a tenth of a second, which is beyond the dead zone in every frame.
+    const int frames = framesASecond / 10;
     for (int frame = 0; frame <= frames; ++frame) {
       const Vec2 finger{5, 700 - 300 * frame / frames};
       Input::Current().Feed(
@@ -158,7 +146,6 @@ TEST(AnimalMap, ScrollsAsFarAtAnyFrameRate) {
 TEST(AnimalMap, StaysPutInTheFirstEnvironmentUnderASlowDragAndOnTheFoodMap) {
   const auto scrolls = [](int finished, Seconds time, bool isOnFoods) {
     TestGame game(OnMap(finished));
-    Game().mainScreenCamHandler->followsSlowDrags = false;
     if (isOnFoods) game.Tap("fruitMainBtn");
     const float before = ViewZ();
     game.Drag({0.02F, 0.25F}, {0.02F, 0.5F}, time);

@@ -36,6 +36,8 @@ constexpr HungerUpgrade::Row kAnimalHunger{
                .prestigeDone = &VariableManager::HungerPrestigeDone,
                .offerTimer = &GameData::gameHungryRVFrequency,
                .arrows = &BaseMaggotHandler::hungerArrowEffect,
+               .chargesFirst = true,
+               .reportsFirst = true,
                .pressedEvent = "HungerButtonPressed",
                .rewardEvent = "Rv_upgradehunger",
                .prestigeEvent = "Rv_PrestigeHunger"},
@@ -106,6 +108,11 @@ void HungerUpgrade::ShortenBites(int level) const {
   const float seconds =
       keepsTime ? vm.CurHungerRate.Get() : time.baseTime * std::pow(time.multiplier, steps);
   vm.CurHungerRate = std::max(seconds, kShortestBiteSeconds);
+}
+
+void HungerUpgradeHandler::PutRewardFaceAway(UpgradeState state) {
+  if (state == UpgradeState::Unaffordable && !VariableManager::Instance().IsRvTutorialOver) return;
+  HungerUpgrade::PutRewardFaceAway(state);
 }
 
 }  // namespace wrigglet

@@ -24,10 +24,20 @@ class HungerUpgrade : public LevelUpgradeHandler {
 
 struct HungerUpgradeHandler : HungerUpgrade {
   HungerUpgradeHandler();
+
+  void RewardHungerTap() { RewardTap(); }
+  void PrestigeHungerTap() { PrestigeTap(); }
+
+ private:
+  /// Out of reach before the reward tutorial is over, the button keeps the face that it has.
+  void PutRewardFaceAway(UpgradeState state) override;
 };
 
 struct FruitMaggotHungerUpgradeMultiplier : HungerUpgrade {
   FruitMaggotHungerUpgradeMultiplier();
+
+  void RewardFruitHungerTap() { RewardTap(); }
+  void PrestigeFruitHungerTap() { PrestigeTap(); }
 };
 
 }  // namespace wrigglet

@@ -54,15 +54,27 @@ UpgradeState LevelUpgradeHandler::State() const {
 
 void LevelUpgradeHandler::CheckStatus() {
   const UpgradeState state = State();
-  const bool offersPrestige = state == UpgradeState::PrestigeOffer;
-  itemIcon->color = state == UpgradeState::Unaffordable ? inactiveColor : activeColor;
-  originalBtn->SetEnabled(!offersPrestige);
-  originalBg->SetActive(!offersPrestige);
+  ShowIcon(state);
+  originalBtn->SetEnabled(state != UpgradeState::PrestigeOffer);
   upgradeAnim->SetActive(state == UpgradeState::Affordable);
-  Hide(special.button, special.anim);
-  prestige.button->SetActive(offersPrestige);
-  prestige.anim->SetActive(offersPrestige);
+  PutRewardFaceAway(state);
+  ShowPrestigeFace(state);
   StateShown.Raise(state);
+}
+
+void LevelUpgradeHandler::ShowIcon(UpgradeState state) {
+  if (state == UpgradeState::PrestigeOffer) return;
+  itemIcon->color = state == UpgradeState::Unaffordable ? inactiveColor : activeColor;
+}
+
+void LevelUpgradeHandler::PutRewardFaceAway(UpgradeState state) {
+  Hide(special.button, special.anim);
+  originalBg->SetActive(state != UpgradeState::PrestigeOffer);
+}
+
+void LevelUpgradeHandler::ShowPrestigeFace(UpgradeState state) {
+  prestige.button->SetActive(state == UpgradeState::PrestigeOffer);
+  prestige.anim->SetActive(state == UpgradeState::PrestigeOffer);
 }
 
 void LevelUpgradeHandler::ShowStatus() {
@@ -86,14 +98,17 @@ void LevelUpgradeHandler::Tap() {
   const UpgradeState state = State();
   if (state == UpgradeState::Affordable) Buy();
   if (state == UpgradeState::Unaffordable) Refuse();
-  Ui().HideTutorial();
+  if (!row_.reportsFirst) Ui().HideTutorial();
   AnalyticsController::Instance().SendMessageForAnalytics(row_.pressedEvent);
+  if (row_.reportsFirst) Ui().HideTutorial();
 }
 
 void LevelUpgradeHandler::Buy() {
+  auto& balance = VariableManager::Instance().PlayerCurrency;
+  if (row_.chargesFirst) balance -= costUpgrade;
   BaseUpgradeHandler::Tap();
   HandleTapEffect();
-  VariableManager::Instance().PlayerCurrency -= costUpgrade;
+  if (!row_.chargesFirst) balance -= costUpgrade;
   UpdateData();
   PlayPressEffect();
   ShowArrows();
@@ -105,16 +120,24 @@ void LevelUpgradeHandler::Refuse() {
   PlayHaptic(HapticType::HeavyImpact);
 }
 
-void LevelUpgradeHandler::RewardTap() { Give(special, row_.rewardEvent); }
+void LevelUpgradeHandler::RewardTap() {
+  RvFunc();
+  AnnounceGift(row_.rewardEvent);
+}
 
 void LevelUpgradeHandler::PrestigeTap() {
   // The face outlasts the offer until the next check.
-  if (State() == UpgradeState::PrestigeOffer) Give(prestige, row_.prestigeEvent);
+  if (State() != UpgradeState::PrestigeOffer) return;
+  RvPrestigeFunc();
+  AnnounceGift(row_.prestigeEvent);
 }
 
-void LevelUpgradeHandler::Give(const GiftFace& face, std::string_view event) {
+void LevelUpgradeHandler::Give(const GiftFace& face) {
   Grant(*face.tapAnim);
   ShowArrows();
+}
+
+void LevelUpgradeHandler::AnnounceGift(std::string_view event) const {
   PlayPressEffect();
   AnalyticsController::Instance().LogEvent(event);
 }
@@ -122,6 +145,7 @@ void LevelUpgradeHandler::Give(const GiftFace& face, std::string_view event) {
 void LevelUpgradeHandler::UpdateData() {
   Advance();
   ShowStatus();
+  OnAdvanced();
   GameData::Instance().*row_.offerTimer = 0;
   isTapped = false;
 }
@@ -135,8 +159,7 @@ void LevelUpgradeHandler::SetPrestigeDone(bool isDone) const {
 void LevelUpgradeHandler::ShowArrows() {
   if (row_.arrows == nullptr) return;
   OnEveryMaggot(row_.arrows, &ParticleSystem::Play);
-  arrowsOff_.Cancel();
-  arrowsOff_ = After(kArrowTime, [this] { OnEveryMaggot(row_.arrows, &ParticleSystem::Stop); });
+  After(kArrowTime, [this] { OnEveryMaggot(row_.arrows, &ParticleSystem::Stop); });
 }
 
 }  // namespace wrigglet

@@ -29,6 +29,10 @@ struct UpgradeRow {
   Ref<ParticleSystem> BaseMaggotHandler::*arrows = nullptr;
   int firstLevelShown = 0;
   bool worksInRvTutorial = false;
+  /// Whether the coins are taken before the press is shown, and not after.
+  bool chargesFirst = false;
+  /// Whether `pressedEvent` is sent before the tutorial moves on, and not after.
+  bool reportsFirst = false;
   std::string_view pressedEvent, rewardEvent, prestigeEvent;
 };
 
@@ -56,6 +60,9 @@ class LevelUpgradeHandler : public BaseUpgradeHandler {
   void Tap() override;
   void RewardTap();
   void PrestigeTap();
+  /// What the two gift faces give, without their sound and their event.
+  void RvFunc() { Give(special); }
+  void RvPrestigeFunc() { Give(prestige); }
 
   void CheckStatus() override;
   void ShowStatus() override;
@@ -73,7 +80,14 @@ class LevelUpgradeHandler : public BaseUpgradeHandler {
   virtual IdleCurrency Price() const = 0;
   /// Stores the next level or prestige step, and the price after it.
   virtual void Advance() = 0;
+  /// Lets the rest of the game know of the level that is now on show.
+  virtual void OnAdvanced() {}
   virtual void PlayPressEffect() const;
+
+  // The parts of `CheckStatus` that a button may do in its own way.
+  virtual void ShowIcon(UpgradeState state);
+  virtual void PutRewardFaceAway(UpgradeState state);
+  virtual void ShowPrestigeFace(UpgradeState state);
 
   void SetPrestigeDone(bool isDone) const;
 
@@ -84,11 +98,11 @@ class LevelUpgradeHandler : public BaseUpgradeHandler {
   const UpgradeButtonData& Limits() const;
   void Buy();
   void Refuse();
-  void Give(const GiftFace& face, std::string_view event);
+  void Give(const GiftFace& face);
+  void AnnounceGift(std::string_view event) const;
   void ShowArrows();
 
   const UpgradeRow& row_;
-  Task arrowsOff_;
 };
 
 }  // namespace wrigglet

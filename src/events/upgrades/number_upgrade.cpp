@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/image.h"
 #include "engine/world/animator.h"
 #include "events/upgrades/prices.h"
 #include "game/level/levels.h"
@@ -106,6 +107,10 @@ void NumberUpgrade::Advance() {
     if (number_.colony() >= kFullColony) SetPrestigeDone(true);
   }
   number_.price.Raise(vm.*number_.tapped);
+}
+
+void NumberUpgrade::OnAdvanced() {
+  const auto& vm = VariableManager::Instance();
   if (number_.colony() >= kColonyForTutorial && !vm.IsMaggotTutorialOver) ShowMaggotTutorial();
 }
 
@@ -122,6 +127,14 @@ void NumberUpgrade::ShowMaggotTutorial() {
     Hide(Ui().maggotTutorial, Ui().handMaggotTutorial);
     VariableManager::Instance().IsMaggotTutorialOver = true;
   });
+}
+
+void FruitMaggotNoUpgradeHandler::ShowIcon(UpgradeState state) {
+  if (state == UpgradeState::Completed) {
+    itemIcon->picture = activeSpr;
+  } else {
+    NumberUpgrade::ShowIcon(state);
+  }
 }
 
 }  // namespace wrigglet

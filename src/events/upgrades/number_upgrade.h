@@ -20,6 +20,7 @@ class NumberUpgrade : public LevelUpgradeHandler {
   bool IsOpen() const override;
   IdleCurrency Price() const override;
   void Advance() override;
+  void OnAdvanced() override;
   void PlayPressEffect() const override;
 
   bool HasRoom() const;
@@ -31,10 +32,21 @@ class NumberUpgrade : public LevelUpgradeHandler {
 
 struct ItemNoUpgradeHandler : NumberUpgrade {
   ItemNoUpgradeHandler();
+
+  void RewardItemNoTap() { RewardTap(); }
+  void PrestigeNumberTap() { PrestigeTap(); }
+  void RVFunc() { RvFunc(); }
 };
 
 struct FruitMaggotNoUpgradeHandler : NumberUpgrade {
   FruitMaggotNoUpgradeHandler();
+
+  void RewardItemNoTap() { RewardTap(); }
+  void PrestigeFruitNumberTap() { PrestigeTap(); }
+
+ private:
+  /// At the end it changes its picture, and keeps its tint.
+  void ShowIcon(UpgradeState state) override;
 };
 
 }  // namespace wrigglet

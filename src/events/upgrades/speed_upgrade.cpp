@@ -31,6 +31,7 @@ constexpr SpeedUpgrade::Row kAnimalSpeed{
                .offerTimer = &GameData::gameSpeedRVFrequency,
                .arrows = &BaseMaggotHandler::speedArrowEffect,
                .worksInRvTutorial = true,
+               .reportsFirst = true,
                .pressedEvent = "SpeedButtonPressed",
                .rewardEvent = "Rv_upgradespeed",
                .prestigeEvent = "Rv_PrestigeSpeed"},
@@ -80,6 +81,9 @@ void SpeedUpgrade::Advance() {
     if (vm.CurLevelNo() >= 1) vm.FreeSpeedTapUsed += 1;
     LogInfo("Speed level {}/{}: from {} to {}", level, maxTap, before, vm.CurSpeed.Get());
   }
+}
+
+void SpeedUpgrade::OnAdvanced() {
   Game().OnSpeedDataUpdate();
   Ui().HideTutorial();
 }
@@ -94,6 +98,15 @@ void SpeedUpgrade::RaiseSpeed(int level) const {
     vm.CurSpeed = std::min(speed, kTopSpeed);
     if (speed > kTopSpeed) SetPrestigeDone(true);
   }
+}
+
+void SpeedUpgradeHandler::Tap() {
+  if (!isTapped) LogInfo("Speed tapped at level {}/{}", Level(), maxTap);
+  SpeedUpgrade::Tap();
+}
+
+void FruitMaggotSpeedUpgradeMultiplier::ShowPrestigeFace(UpgradeState state) {
+  if (state != UpgradeState::Affordable) SpeedUpgrade::ShowPrestigeFace(state);
 }
 
 }  // namespace wrigglet

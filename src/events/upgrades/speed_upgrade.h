@@ -12,10 +12,12 @@ class SpeedUpgrade : public LevelUpgradeHandler {
  protected:
   explicit SpeedUpgrade(const Row& row);
 
- private:
   int Level() const override;
+
+ private:
   IdleCurrency Price() const override;
   void Advance() override;
+  void OnAdvanced() override;
   void RaiseSpeed(int level) const;
 
   const Row& speed_;
@@ -23,10 +25,21 @@ class SpeedUpgrade : public LevelUpgradeHandler {
 
 struct SpeedUpgradeHandler : SpeedUpgrade {
   SpeedUpgradeHandler();
+
+  void RewardSpeedTap() { RewardTap(); }
+  void PrestigeSpeedTap() { PrestigeTap(); }
+  void RVFunc() { RvFunc(); }
+  void Tap() override;
 };
 
 struct FruitMaggotSpeedUpgradeMultiplier : SpeedUpgrade {
   FruitMaggotSpeedUpgradeMultiplier();
+
+  void RewardSpeedTap() { RewardTap(); }
+  void PrestigeFruitSpeedTap() { PrestigeTap(); }
+
+ private:
+  void ShowPrestigeFace(UpgradeState state) override;
 };
 
 }  // namespace wrigglet

@@ -13,8 +13,6 @@ namespace {
 
 /// A pointer that moves no more pixels than this in a frame is only resting on the map.
 constexpr float kTremor = 10;
-/// Frames that are shorter than this allow for less.
-constexpr float kUsualFrame = 1.0F / 60;
 constexpr float kWheelNotch = 1.5F;
 
 }  // namespace
@@ -33,16 +31,10 @@ void MainScreenCameraHandler::Update() {
   if (!input.IsHeld()) return;
 
   const float y = input.Position().y;
-  if (!prevPos) {
-    prevPos = y;
-    hasGrip_ = false;
-  }
-  const float moved = y - *prevPos;
-  if (hasGrip_ || std::abs(moved) > kTremor * std::min(DeltaTime() / kUsualFrame, 1.0F)) {
-    ScrollBy(moved * scrollSpeed / World::Current().screen.y);
-    hasGrip_ = followsSlowDrags;
-  }
-  if (hasGrip_ || !followsSlowDrags) prevPos = y;
+  // A pointer at or below the screen's lower edge gives nothing to measure from.
+  const float moved = prevPos > 0 ? y - *prevPos : 0;
+  if (std::abs(moved) > kTremor) ScrollBy(moved * scrollSpeed / World::Current().screen.y);
+  prevPos = y;
 }
 
 void MainScreenCameraHandler::ScrollBy(float distance) const {

@@ -17,8 +17,6 @@ class MainScreenCameraHandler : public Component {
   /// The bounds of the rig's z.
   float panDownX = 0;
   float panUpX = 0;
-  /// Whether small moves add up: once they have left the dead zone, the map follows every one.
-  bool followsSlowDrags = false;
 
   /// Puts the rig as near to that z as the player could.
   void ScrollTo(float z) const;
@@ -30,7 +28,6 @@ class MainScreenCameraHandler : public Component {
 
   /// The pointer's y in the last frame of the drag.
   std::optional<float> prevPos;
-  bool hasGrip_ = false;
 };
 
 }  // namespace wrigglet

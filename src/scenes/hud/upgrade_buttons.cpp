@@ -172,42 +172,60 @@ LevelUpgradeHandler::GiftFace BuildGiftFace(Node& face, const UpgradeLook& look,
 }
 
 template <class Handler>
-LevelUpgradeHandler& BuildUpgrade(Node& slot, const UpgradeLook& look) {
-  LevelUpgradeHandler& handler = slot.Add<Handler>();
+LevelUpgradeHandler& BuildUpgrade(Node& slot, const UpgradeLook& look, void (Handler::*rewardTap)(),
+                                  void (Handler::*prestigeTap)()) {
+  auto& handler = slot.Add<Handler>();
   BuildMainFace(handler, look);
 
   Node& special = AddHidden(slot, look.special);
-  MakeButton(special, [&handler] { handler.RewardTap(); });
+  MakeButton(special, [&handler, rewardTap] { (handler.*rewardTap)(); });
   handler.special = BuildGiftFace(special, look, kFree);
 
   Node& prestige = AddHidden(slot, look.prestige);
-  MakeButton(prestige, [&handler] { handler.PrestigeTap(); });
+  MakeButton(prestige, [&handler, prestigeTap] { (handler.*prestigeTap)(); });
   handler.prestige = BuildGiftFace(prestige, look, kPrestige);
   handler.prestigeMultiplierText =
       AddBadge(prestige, "prestigeMultiplierText", {{-72, -10}, {120, 46}, Anchor::kTopRight}, "");
   return handler;
 }
 
-}  // namespace
-
-void BuildUpgradeButtons(const HudSlots& slots, UIData& ui) {
-  const UpgradeSlots& animal = slots.animalUpgrades;
-  auto& speed = BuildUpgrade<SpeedUpgradeHandler>(*animal.speed, kSpeed);
-  auto& hunger = BuildUpgrade<HungerUpgradeHandler>(*animal.hunger, kHunger);
-  auto& number = BuildUpgrade<ItemNoUpgradeHandler>(*animal.number, kNumber);
+void BuildAnimalUpgrades(const UpgradeSlots& animal, UIData& ui) {
+  using Speed = SpeedUpgradeHandler;
+  using Hunger = HungerUpgradeHandler;
+  using Number = ItemNoUpgradeHandler;
+  auto& speed =
+      BuildUpgrade(*animal.speed, kSpeed, &Speed::RewardSpeedTap, &Speed::PrestigeSpeedTap);
+  auto& hunger =
+      BuildUpgrade(*animal.hunger, kHunger, &Hunger::RewardHungerTap, &Hunger::PrestigeHungerTap);
+  auto& number =
+      BuildUpgrade(*animal.number, kNumber, &Number::RewardItemNoTap, &Number::PrestigeNumberTap);
   ui.allUpgradeHandlers = {speed, hunger, number};
   ui.speedBtn = speed.originalBtn;
   ui.hungerBtn = hunger.originalBtn;
   ui.itemNoBtn = number.originalBtn;
+}
 
-  const UpgradeSlots& food = slots.foodUpgrades;
-  auto& foodSpeed = BuildUpgrade<FruitMaggotSpeedUpgradeMultiplier>(*food.speed, kSpeed);
-  auto& foodHunger = BuildUpgrade<FruitMaggotHungerUpgradeMultiplier>(*food.hunger, kHunger);
-  auto& foodNumber = BuildUpgrade<FruitMaggotNoUpgradeHandler>(*food.number, kNumber);
-  ui.fruitUpgradeHandlers = {foodSpeed, foodHunger, foodNumber};
-  ui.fruitSpeedBtn = foodSpeed.originalBtn;
-  ui.fruitHungerBtn = foodHunger.originalBtn;
-  ui.fruitItemNoBtn = foodNumber.originalBtn;
+void BuildFoodUpgrades(const UpgradeSlots& food, UIData& ui) {
+  using Speed = FruitMaggotSpeedUpgradeMultiplier;
+  using Hunger = FruitMaggotHungerUpgradeMultiplier;
+  using Number = FruitMaggotNoUpgradeHandler;
+  auto& speed =
+      BuildUpgrade(*food.speed, kSpeed, &Speed::RewardSpeedTap, &Speed::PrestigeFruitSpeedTap);
+  auto& hunger = BuildUpgrade(*food.hunger, kHunger, &Hunger::RewardFruitHungerTap,
+                              &Hunger::PrestigeFruitHungerTap);
+  auto& number = BuildUpgrade(*food.number, kNumber, &Number::RewardItemNoTap,
+                              &Number::PrestigeFruitNumberTap);
+  ui.fruitUpgradeHandlers = {speed, hunger, number};
+  ui.fruitSpeedBtn = speed.originalBtn;
+  ui.fruitHungerBtn = hunger.originalBtn;
+  ui.fruitItemNoBtn = number.originalBtn;
+}
+
+}  // namespace
+
+void BuildUpgradeButtons(const HudSlots& slots, UIData& ui) {
+  BuildAnimalUpgrades(slots.animalUpgrades, ui);
+  BuildFoodUpgrades(slots.foodUpgrades, ui);
 }
 
 }  // namespace wrigglet

@@ -42,7 +42,6 @@ MainScreenCameraHandler& AddScrolling(Node& control, Node& rig) {
   auto& scrolling = control.Add<MainScreenCameraHandler>();
   scrolling.camParent = rig;
   scrolling.scrollSpeed = -groundInView;
-  scrolling.followsSlowDrags = true;
   scrolling.panDownX = kFirstView;
   scrolling.panUpX = kLastView;
   return scrolling;

@@ -12,7 +12,7 @@ void DragAndShoot::Awake() {
   PointerArea& area = *GetNode().Get<PointerArea>();
   area.onPress.Subscribe(this, [this](Vec2 position) { TakeAim(position); });
   area.onDrag.Subscribe(this, [this](Vec2 position) { Aim(position); });
-  area.onRelease.Subscribe(this, [this](Vec2 position) { Shoot(position); });
+  area.onRelease.Subscribe(this, [this](Vec2 position) { LetGo(position); });
 }
 
 void DragAndShoot::TakeAim(Vec2 position) {
@@ -26,20 +26,24 @@ void DragAndShoot::TakeAim(Vec2 position) {
 void DragAndShoot::Aim(Vec2 position) const {
   if (isShoot) return;
   const Rigidbody& body = *curMag->rigidBody;
-  DrawTrajectory::Instance().UpdateTrajectory(ForceFor(position), body, body.GetNode().Position());
+  DrawTrajectory::Instance().UpdateTrajectory(ForceFor(position - mouseDownPos), body,
+                                              body.GetNode().Position());
 }
 
-void DragAndShoot::Shoot(Vec2 position) {
+void DragAndShoot::LetGo(Vec2 position) {
   DrawTrajectory::Instance().HideLine();
   Rigidbody& body = *curMag->rigidBody;
   body.isKinematic = false;
   body.useGravity = true;
   Show(curMag);
-  if (!std::exchange(isShoot, true)) body.AddForce(ForceFor(position));
+  Shoot(position - mouseDownPos);
 }
 
-Vec3 DragAndShoot::ForceFor(Vec2 position) const {
-  const Vec2 dragged = position - mouseDownPos;
+void DragAndShoot::Shoot(Vec2 force) {
+  if (!std::exchange(isShoot, true)) curMag->rigidBody->AddForce(ForceFor(force));
+}
+
+Vec3 DragAndShoot::ForceFor(Vec2 dragged) const {
   return Vec3(dragged, dragged.y) * forceMultiplier;
 }
 

@@ -29,8 +29,10 @@ class DragAndShoot : public Component {
   void Awake() override;
   void TakeAim(Vec2 position);
   void Aim(Vec2 position) const;
-  void Shoot(Vec2 position);
-  Vec3 ForceFor(Vec2 position) const;
+  void LetGo(Vec2 position);
+  /// Both take the drag, in pixels.
+  void Shoot(Vec2 force);
+  Vec3 ForceFor(Vec2 dragged) const;
 
   Vec2 mouseDownPos{0};
   /// Whether `curMag` has been thrown.
