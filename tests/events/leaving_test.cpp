@@ -103,6 +103,8 @@ void TapWhenShown(LevelEventGame& game, std::string_view control) {
 const WayOut kWaysOut[] = {
     {"map", Screen::AnimalMap, [] { Buttons().BackMainScreen(); },
      [](LevelEventGame&) { Buttons().PressAnimalBackBtn(); }},
+    {"fly screen", Screen::Fly, [] { Game().Game_FlyScreen(); },
+     [](LevelEventGame& game) { TapWhenShown(game, "gameBtn"); }},
     {"food", Screen::Food, [] { Buttons().PressFruitToPlay(); },
      [](LevelEventGame&) { Buttons().CloseFruit(); }},
     {"event level", Screen::Event, [] { Buttons().PressSquidBtn(); },

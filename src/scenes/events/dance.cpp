@@ -12,8 +12,8 @@ namespace wrigglet {
 namespace {
 
 constexpr Vec3 kWings{-1.05F, 0, -0.53F};
-constexpr Vec3 kSpot{-0.42F, 0, -0.53F};
-constexpr float kDancerSize = 1.5F;
+constexpr Vec3 kSpot{-0.4F, 0, -0.53F};
+constexpr float kDancerSize = 1.35F;
 constexpr Color kDancerGold = Rgb(0xffc400);
 
 constexpr ParticleEffect kPuff{.count = 14,
@@ -42,7 +42,7 @@ void BuildOffer(Node& canvas, DanceRvController& dance) {
   const BurstingBubble bubble =
       AddBurstingBubble(canvas, "danceBubble", 190, [&dance] { dance.DanceEarning(); });
   AddIcon(bubble.inside, "coin", {0, 0}, 116).GetNode().Add<Pulse>().period = 0.45F;
-  PinToLevel(bubble.animator.GetNode(), kSpot, {0, 300});
+  PinToLevel(bubble.animator.GetNode(), kSpot, {0, 285});
   dance.danceBubble = bubble.animator;
 
   dance.danceDollarValText =
