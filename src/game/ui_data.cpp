@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
+#include "game/hud/grow_fly_offer.h"
 #include "game/level/event_levels.h"
 #include "game/level/levels.h"
 #include "game/level/special_kinds.h"
@@ -23,8 +24,6 @@ namespace wrigglet {
 namespace {
 
 constexpr float kCircleTurn = 100;  // Degrees a second.
-/// Past this percentage the level is too near its end to be left for the fly screen.
-constexpr int kLastPercentToGrowFly = 93;
 
 void Write(const std::string& value, std::initializer_list<Ref<Text>> texts) {
   for (const Ref<Text>& text : texts) text->SetText(value);
@@ -77,10 +76,7 @@ void UIData::ShowGrowFlyButton() {
     vm.IsGrowFlyActive = 1;
     growTutorial->Show();
   }
-  const bool isOffered =
-      vm.IsTutorialOver && vm.IsGrowFlyActive != 0 && EatenPercent() <= kLastPercentToGrowFly;
-  SetShown(growFlyBtn, isOffered);
-  if (!isOffered) growTutorial->Hide();
+  ShowGrowFlyOffer();
 }
 
 void UIData::ShowProgress() {

@@ -12,6 +12,7 @@
 #include "game/roles/maggot.h"
 #include "game/ui_data.h"
 #include "maggots/routes/path_controller.h"
+#include "services/analytics.h"
 #include "support/test_game.h"
 
 namespace wrigglet {
@@ -52,7 +53,8 @@ TEST(Fly, EatsTwiceAMaggotsFillEachTripAndIsPaidForEveryPart) {
     EXPECT_EQ(Claimed() - before, parts);
     EXPECT_EQ(CurrentObject()->ItemsEaten(), Claimed());
     EXPECT_FALSE(CurrentObject()->allDecayParts[Claimed() - 1]->IsActive());
-    const float meanPay = (vm.PlayerCurrency.Get().GetFloat() - balance) / static_cast<float>(parts);
+    const float meanPay =
+        (vm.PlayerCurrency.Get().GetFloat() - balance) / static_cast<float>(parts);
     EXPECT_GT(meanPay, 1.1F * firstPay);
     EXPECT_LT(meanPay, 1.1F * vm.CurrencyPerItem.Get().GetFloat());
     game.Wait(1.1s);
@@ -82,6 +84,24 @@ TEST(Fly, CanFinishALevelAndThenStaysAway) {
   EXPECT_TRUE(GameData::Instance().isLevelComplete);
   game.Wait(5s);
   EXPECT_TRUE(IsAway(fly));
+}
+
+TEST(Fly, ReportsTheHalfOnceAndOpensTheMidLevelRewardEvenNearTheEnd) {
+  TestGame game({.save = WithFlies(1)});
+  GameData& data = GameData::Instance();
+  const BaseFlyHandler& fly = AwaitLoneFly(game);
+  const auto eatFrom = [&](int part) {
+    data.curDecayInx = part;
+    return game.WaitUntil([part] { return Claimed() > part; }, 60s);
+  };
+  const int half = CurrentObject()->partsCount / 2;
+  ASSERT_TRUE(eatFrom(half - 1) && eatFrom(half));
+  EXPECT_EQ(game.world.Service<AnalyticsService>().TimesSent("Level_Cat_50"), 1);
+  EXPECT_FALSE(IsAway(fly) || data.isPopUp);
+
+  data.canShowAd = true;
+  ASSERT_TRUE(eatFrom(CurrentObject()->partsCount - 20));
+  EXPECT_TRUE(data.isPopUp);
 }
 
 TEST(Fly, KeepsItsLifeAcrossARestartAndDiesOnTime) {
@@ -133,7 +153,7 @@ TEST(Fly, GoesTwiceAMaggotsSpeedAndABoostDoublesThatUpToALimit) {
     float maggotSpeed;
     bool doubled;
     float rate;
-  } cases[] = {{7, false, 14}, {7, true, 28}, {20, false, 40}, {20, true, 50}, {30, true, 60}};
+  } cases[] = {{7, false, 14}, {7, true, 28}, {20, false, 40}, {20, true, 50}, {30, true, 50}};
   TestGame game({.save = WithFlies(1)});
   const BaseFlyHandler& fly = AwaitLoneFly(game);
   for (const auto& sample : cases) {

@@ -57,6 +57,7 @@ TEST(Progress, OpensPopUpsAndButtonsAtTheirPercentages) {
   EXPECT_FALSE(shownAt(29, ui.envTutorial));
   EXPECT_TRUE(shownAt(30, ui.envTutorial));
 
+  level.player.IsTutorialOver = true;
   level.player.IsGrowFlyActive = 1;
   EXPECT_TRUE(shownAt(93, ui.growFlyBtn));
   EXPECT_FALSE(shownAt(94, ui.growFlyBtn));

@@ -34,6 +34,9 @@ constexpr float kApproachTime = 30;
 constexpr Seconds kRestBetweenTrips = 1s;
 constexpr Seconds kLifeTick = 1s;
 constexpr float kLifeBarHeight = 0.17F;
+/// Neighbouring parts lie closer together than flies are wide, so each fly keeps to its own side.
+constexpr float kPerchDistance = 0.05F;
+constexpr float kDegreesBetweenPerches = 137.5F;
 
 int FullLife() { return VariableManager::Instance().GrowFlyActiveTimer; }
 
@@ -41,14 +44,18 @@ int PartsPerTrip() {
   return kTimesAMaggot * ((Meal().IsFood() ? FoodHungerTaps() : AnimalHungerTaps()) + 1);
 }
 
-void ShowProgress() {
+/// Unlike a maggot, a fly opens the mid-level reward up to the last part, and never on a food.
+void AdHandle() {
   const GameData& data = GameData::Instance();
-  const int percent = EatenPercent();
-  if (!Meal().IsFood() && data.canShowAd && !data.isPopUp && percent >= 1) {
+  if (!Meal().IsFood() && data.canShowAd && !data.isPopUp && EatenPercent() >= 1) {
     Game().ShowLevelInterPopUp();
   }
   ReportHalves();
-  LogInfo("{}", percent);
+}
+
+void ShowProgress() {
+  AdHandle();
+  LogInfo("{}", EatenPercent());
   Ui().ShowProgress();
 }
 
@@ -113,7 +120,6 @@ void BaseFlyHandler::GenerateFly(int meshInx, int flyIndex) {
   ranPos = Rng().Index(PathController::Instance().Paths(kEntryPaths).size());
   walker->PlaceOn(PathOf(kEntryPaths));
   GetNode().SetLocalScale(initialScale);
-  flyAnim->Play(Constant::FlyWalkAnim);
   trip_.Cancel();
   if (PartRemains()) {
     trip_ = StartRoutine(Trip());
@@ -125,19 +131,36 @@ void BaseFlyHandler::GenerateFly(int meshInx, int flyIndex) {
 Routine BaseFlyHandler::Trip() {
   hasEat = 0;
   ClaimPart();
-  co_await Follow(PathOf(kEntryPaths));
+  co_await SendInitialTarget(PathOf(kEntryPaths));
   do {
     co_await SendToDecayObj();
+    co_await HoldEat();
     if (!HandleMaggotEat()) co_return;
     co_await Seconds(Meal().hideTime);
     if (!Guard("FlyEatcatch", [this] { FinishBite(); })) co_return;
   } while (ClaimAnotherPart());
-  co_await ExitTargetPath();
-  LoopTask();
+  co_await SendToExitTarget();
+}
+
+Routine BaseFlyHandler::SendInitialTarget(Curve path) {
+  flyAnim->Play(Constant::FlyWalkAnim);
+  co_await Follow(path);
 }
 
 Routine BaseFlyHandler::SendToDecayObj() {
-  co_await walker->MoveToDestination(Meal().Part(curDecayToEat), kApproachTime);
+  const Vec3 part = Meal().Part(curDecayToEat).LocalPosition();
+  const float side = kDegreesBetweenPerches * static_cast<float>(flyInx);
+  const Vec3 perch = part + FromEuler({0, side, 0}) * kForward * kPerchDistance;
+  StartRoutine(TurnOnArrival(perch, part));
+  co_await walker->MoveToTarget(perch, kApproachTime);
+}
+
+Routine BaseFlyHandler::TurnOnArrival(Vec3 perch, Vec3 part) {
+  while (GetNode().LocalPosition() != perch) co_await NextFrame();
+  walker->Face(part);
+}
+
+Routine BaseFlyHandler::HoldEat() {
   while (CreaturesWait()) co_await NextFrame();
 }
 
@@ -154,6 +177,11 @@ void BaseFlyHandler::FinishBite() {
   flyAnim->Play(Constant::FlyWalkAnim);
   AddCoin(GetNode().Position());
   ++hasEat;
+}
+
+Routine BaseFlyHandler::SendToExitTarget() {
+  co_await ExitTargetPath();
+  LoopTask();
 }
 
 Routine BaseFlyHandler::ExitTargetPath() {
@@ -199,8 +227,7 @@ void BaseFlyHandler::UpdateMaggotSpeed() {
 float BaseFlyHandler::Rate() const {
   const bool doubled = GameData::Instance().doubleSpeed;
   if (!doubled && !isPressed) return speed;
-  // A boost never slows a fly that is beyond its limit already.
-  if (kBoostFactor * speed > kTopBoostedSpeed) return std::max(speed, kTopBoostedSpeed);
+  if (kBoostFactor * speed > kTopBoostedSpeed) return kTopBoostedSpeed;
   return speed * (doubled || onPath_ ? kBoostFactor : kTapFactor);
 }
 

@@ -41,7 +41,11 @@ class BaseFlyHandler : public Component, public Fly {
   void ShowLife();
 
   Routine Trip();
+  Routine SendInitialTarget(Curve path);
   Routine SendToDecayObj();
+  Routine TurnOnArrival(Vec3 perch, Vec3 part);
+  Routine HoldEat();
+  Routine SendToExitTarget();
   Routine ExitTargetPath();
   Routine Follow(Curve path);
   bool HandleMaggotEat();

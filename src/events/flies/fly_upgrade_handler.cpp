@@ -24,10 +24,14 @@ void FlyUpgradeHandler::Tap() {
 }
 
 void FlyUpgradeHandler::RewardGrowFlyTap() {
-  Grant(*specialBtnTapAnim);
-  GameData::Instance().gameGrowFlyRVFrequency = 0;
+  GrowFlyReward();
   Ui().UpgradeButtonPressEffect();
   AnalyticsController::Instance().LogEvent("Rv_upgradegrowfly");
+}
+
+void FlyUpgradeHandler::GrowFlyReward() {
+  Grant(*specialBtnTapAnim);
+  GameData::Instance().gameGrowFlyRVFrequency = 0;
 }
 
 void FlyUpgradeHandler::UpdateData() {

@@ -19,6 +19,9 @@ class FlyUpgradeHandler : public BaseUpgradeHandler {
   void Tap() override;
   void RewardGrowFlyTap();
   void UpdateData() override;
+
+ private:
+  void GrowFlyReward();
 };
 
 /// Removes its node a second after that is shown.

@@ -9,6 +9,7 @@
 #include "core/variable_manager.h"
 #include "engine/base/log.h"
 #include "game/game_controller.h"
+#include "game/hud/grow_fly_offer.h"
 #include "game/roles/decay_object.h"
 #include "game/ui_data.h"
 
@@ -20,7 +21,6 @@ constexpr int kFirstRewardPopUp = 1;
 constexpr int kLastRewardPopUp = 90;
 constexpr int kRateUs = 5;
 constexpr int kMapHint = 30;
-constexpr int kLastGrowFly = 93;
 constexpr int kQuarter = 25;
 constexpr int kHalf = 50;
 
@@ -84,16 +84,6 @@ void SendFruitData(Maggot_Animal_Type cadence) {
   if (cadence == Maggot_Animal_Type::New) ReportHalves();
 }
 
-/// No fly is offered for the last few parts.
-void ShowGrowFlyButton(int percent) {
-  if (VariableManager::Instance().IsGrowFlyActive != 1) return;
-  if (percent <= kLastGrowFly) {
-    Show(Ui().growFlyBtn);
-  } else {
-    Hide(Ui().growFlyBtn, Ui().growTutorial);
-  }
-}
-
 }  // namespace
 
 void AdHandle(Maggot_Animal_Type cadence) {
@@ -105,7 +95,7 @@ void AdHandle(Maggot_Animal_Type cadence) {
     Game().ShowLevelInterPopUp();
   }
   if (percent >= kMapHint && !VariableManager::Instance().EnvTutorial) Show(Ui().envTutorial);
-  ShowGrowFlyButton(percent);
+  ShowGrowFlyOffer();
   if (data.curBaseDecay->IsFood()) {
     SendFruitData(cadence);
   } else {

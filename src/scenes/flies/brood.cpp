@@ -6,6 +6,7 @@
 
 #include "art/models.h"
 #include "core/constant.h"
+#include "engine/draw/decal.h"
 #include "engine/draw/mesh_renderer.h"
 #include "engine/world/tween.h"
 #include "events/flies/growth.h"
@@ -65,7 +66,8 @@ void PoseShard(Node& shard, int index, int crack, float phase) {
 
   const Vec3 home = PupaShardCentre(index);
   const Vec3 outward = glm::normalize(Vec3{home.x, 0, home.z});
-  const float gape = 0.006F + 0.0012F * static_cast<float>(crack) + 0.02F * Bounce(phase);
+  // The cracks open toward the top, and the bottom stays a cup.
+  const float gape = home.y * (0.02F + 0.003F * static_cast<float>(crack) + 0.06F * Bounce(phase));
   const Quat shake = FromEuler({0, 0, (crack % 2 == 0 ? 9.0F : -9.0F) * Shudder(phase)});
   const Vec3 start = (flown > 0 ? home : shake * home) + outward * gape;
   const Vec3 landing = outward * (0.26F + 0.1F * home.y) + kUp * 0.03F;
@@ -85,9 +87,12 @@ void AddPupa(Node& parent, FlyController& screen) {
   Node& pupa = parent.AddChild("pupaObj");
   pupa.Hide();
   for (const Deferred<Mesh>& shard : PupaShards()) {
-    screen.pupaMesh.emplace_back(pupa.AddChild("shard").Add<MeshRenderer>(
-        shard, Shadow{.kind = Shadow::Kind::Blob, .opacity = 0.14F}));
+    screen.pupaMesh.emplace_back(pupa.AddChild("shard").Add<MeshRenderer>(shard));
   }
+  auto& shadow = pupa.Add<Decal>();
+  shadow.shape = SpriteShape::Glow;
+  shadow.color = Rgb(0x331a29, 0.3F);
+  shadow.radius = 0.3F;
   Animator::Clips clips;
   AddCrackClips(clips, FlyController::pupaGrow, PosePupa);
   screen.pupaObj = pupa.Add<Animator>(clips);
@@ -130,7 +135,7 @@ struct Adult {
     const float twirl = crack == kCracks ? glm::smoothstep(0.25F, 0.8F, phase) : 0;
     const float size = 0.62F + 0.42F * risen + 0.3F * out;
     Act(out > 0, {0, 0.3F + 0.03F * Bounce(phase) + 0.2F * out, 0},
-        {-58 + 30 * out, kFacingViewer + 360 * twirl, 9 * Shudder(phase)}, Vec3{size});
+        {-44 + 20 * out, kFacingViewer + 360 * twirl, 9 * Shudder(phase)}, Vec3{size});
     egg->SetLocalScale(0);
   }
 };

@@ -18,7 +18,7 @@ constexpr std::string_view kBodyModel = "creatures/fly";
 constexpr std::string_view kTrimModel = "creatures/fly_trim";
 constexpr std::string_view kWingsModel = "creatures/fly_wings";
 
-constexpr float kSizeInLevel = 0.38F;
+constexpr float kSizeInLevel = 0.31F;
 /// Puts its mouth on the part that it eats.
 constexpr Vec3 kOffsetInLevel{0, 0.13F, -0.16F};
 
@@ -142,7 +142,7 @@ Ref<Node> BuildLifeBar(Node& root) {
   root.name = "flyCanvas";
   root.Hide();
   root.Add<RectTransform>();
-  Node& track = AddBox(root, "", {{0, 16}, {92, 22}}, Palette::kInk, kPill).GetNode();
+  Node& track = AddBox(root, "", {{0, 34}, {84, 20}}, Palette::kInk, kPill).GetNode();
   AddBox(track, "flyFill", Inset(4), Palette::kGreen, kPill);
   return root;
 }
