@@ -114,6 +114,7 @@ std::vector<Ref<Node>> BuildNursery(Node& parent) {
   AddUndergrowth(scenery);
 
   std::vector<Ref<Node>> pieces;
+  pieces.reserve(kCuts.size());
   for (const Cut& cut : kCuts) pieces.emplace_back(AddCut(parent, cut));
   return pieces;
 }

@@ -105,6 +105,7 @@ Mesh MeshShard(int index) {
 
 std::vector<Deferred<Mesh>> PupaShards() {
   std::vector<Deferred<Mesh>> shards;
+  shards.reserve(kShards.size());
   for (int i = 0; i < std::ssize(kShards); ++i) shards.emplace_back([i] { return MeshShard(i); });
   return shards;
 }
