@@ -85,6 +85,7 @@ TEST(Leaderboard, ThePlayerClimbsAsTheFoodIsEaten) {
   EXPECT_EQ(TextOf("playerTxt"), "You");
   EXPECT_EQ(TextOf("p1Rank"), "#1 -");
   EXPECT_EQ(TextOf("p8Rank"), "#8000 -");
+  EXPECT_EQ(race.Board().p10Img->picture, race.Board().playerCountryImgSprites[9]);
   for (const auto& stage : stages) {
     race.EatTo(stage.percent);
     EXPECT_EQ(race.PlayerRank() / 1000 * 1000, stage.bestRank);

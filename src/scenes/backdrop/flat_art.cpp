@@ -12,6 +12,8 @@ constexpr float kSheetThickness = 0.0004F;
 
 }  // namespace
 
+Contour Rectangle(Vec2 low, Vec2 high) { return {low, {high.x, low.y}, high, {low.x, high.y}}; }
+
 Contour Oval(Vec2 radii, int corners, const std::function<float(float)>& swell) {
   Contour contour;
   for (int corner = 0; corner < corners; ++corner) {
@@ -41,6 +43,11 @@ Color Deepened(Color color, float amount) {
   return {glm::min(Vec3(color) * (1.0F - loss), 1.0F), 1};
 }
 
+Contour Gingham::Outline(float hem) const {
+  const Vec2 half = Vec2(checks) * checkSize / 2.0F + hem;
+  return Placed(Rectangle(-half, half), centre, 1, degrees);
+}
+
 void FlatArt::NextSheet() { height_ += kSheetThickness; }
 
 void FlatArt::Fill(const Contour& contour, Color middle, Color rim) {
@@ -53,6 +60,11 @@ void FlatArt::Fill(const Contour& contour, Color middle, Color rim) {
   }
 }
 
+void FlatArt::Overlay(const Contour& contour, Color middle, Color rim) {
+  NextSheet();
+  Fill(contour, middle, rim);
+}
+
 void FlatArt::FillBetween(std::span<const Vec2> nearLine, Color nearColor,
                           std::span<const Vec2> farLine, Color farColor) {
   for (std::size_t step = 0; step < nearLine.size(); ++step) {
@@ -61,6 +73,17 @@ void FlatArt::FillBetween(std::span<const Vec2> nearLine, Color nearColor,
     if (step == 0) continue;
     mesh_.indices.insert(mesh_.indices.end(),
                          {nearer - 2, farther - 2, farther, nearer - 2, farther, nearer});
+  }
+}
+
+void FlatArt::FillChecks(const Gingham& cloth) {
+  const Vec2 half = Vec2(cloth.checks) * cloth.checkSize / 2.0F;
+  for (int row = 0; row < cloth.checks.y; ++row) {
+    for (int column = 0; column < cloth.checks.x; ++column) {
+      const Vec2 low = Vec2(column, row) * cloth.checkSize - half;
+      Fill(Placed(Rectangle(low, low + cloth.checkSize), cloth.centre, 1, cloth.degrees),
+           cloth.threads.at(2 - row % 2 - column % 2));
+    }
   }
 }
 

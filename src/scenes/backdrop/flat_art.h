@@ -1,6 +1,7 @@
 // Pictures on the ground, built like paper cut-outs so that they stay crisp at any size.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <span>
 #include <vector>
@@ -13,6 +14,7 @@ namespace wrigglet {
 /// Points on the ground, as (x, z), going anticlockwise as seen from above.
 using Contour = std::vector<Vec2>;
 
+Contour Rectangle(Vec2 low, Vec2 high);
 /// An oval whose radius at each angle, in radians, is multiplied by `swell`.
 Contour Oval(Vec2 radii, int corners, const std::function<float(float)>& swell = nullptr);
 /// `scallop` is how far the grass bites into its edge.
@@ -23,6 +25,18 @@ Contour Placed(Contour contour, Vec2 at, float scale = 1, float degrees = 0);
 /// Darker and richer for a positive amount, lighter and warmer for a negative one.
 Color Deepened(Color color, float amount);
 
+/// A checked cloth.
+struct Gingham {
+  glm::ivec2 checks;
+  Vec2 checkSize;
+  Vec2 centre{0};
+  float degrees = 0;
+  std::array<Color, 3> threads;  ///< From the palest.
+
+  /// Its edge, with a hem that wide.
+  Contour Outline(float hem) const;
+};
+
 class FlatArt {
  public:
   /// What follows lies over what came before. Shapes on one sheet must not overlap unless they have
@@ -32,9 +46,14 @@ class FlatArt {
   /// The whole contour must be visible from its middle.
   void Fill(const Contour& contour, Color color) { Fill(contour, color, color); }
   void Fill(const Contour& contour, Color middle, Color rim);
+  /// The same, on a new sheet.
+  void Overlay(const Contour& contour, Color color) { Overlay(contour, color, color); }
+  void Overlay(const Contour& contour, Color middle, Color rim);
   /// The strip between two lines that run toward +x with as many points each.
   void FillBetween(std::span<const Vec2> nearLine, Color nearColor, std::span<const Vec2> farLine,
                    Color farColor);
+  /// The checks, without a hem.
+  void FillChecks(const Gingham& cloth);
 
   /// With its top sheet at y = 0.
   Mesh Finish() &&;

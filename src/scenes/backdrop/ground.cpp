@@ -117,9 +117,9 @@ class GroundPainter {
     const Contour outline = Blob(kPondRadii, 0.05F, 56);
     const Color water = ground_.waterColor;
     const Color shallows = glm::mix(water, kFoam, 0.5F);
-    PaintSheet(Placed(outline, kPondCentre, 1.1F), ground_.patchColor, ground_.patchColor);
-    PaintSheet(Placed(outline, kPondCentre), shallows, shallows);
-    PaintSheet(Placed(outline, kPondCentre, 0.93F), Deepened(water, 0.25F), water);
+    art_.Overlay(Placed(outline, kPondCentre, 1.1F), ground_.patchColor);
+    art_.Overlay(Placed(outline, kPondCentre), shallows);
+    art_.Overlay(Placed(outline, kPondCentre, 0.93F), Deepened(water, 0.25F), water);
   }
 
   /// It lies a little sunken, so the far bank shades it.
@@ -129,10 +129,10 @@ class GroundPainter {
     const Color earth = ground_.patchColor;
     const Color bank = Deepened(earth, 0.24F);
     const Color verge = Sunlit();
-    PaintSheet(Placed(Blob(kPatchRadii + 0.09F, 0.03F, 64), kPatchCentre), verge, verge);
-    PaintSheet(Placed(outline, kPatchCentre), bank, bank);
-    PaintSheet(Placed(outline, kPatchCentre - Vec2(0, 0.012F), 0.972F), Deepened(earth, -0.14F),
-               earth);
+    art_.Overlay(Placed(Blob(kPatchRadii + 0.09F, 0.03F, 64), kPatchCentre), verge);
+    art_.Overlay(Placed(outline, kPatchCentre), bank);
+    art_.Overlay(Placed(outline, kPatchCentre - Vec2(0, 0.012F), 0.972F), Deepened(earth, -0.14F),
+                 earth);
     art_.NextSheet();
     for (int crumb = 0; crumb < 30; ++crumb) {
       const float angle = 2 * kPi * (static_cast<float>(crumb) + random_.Float(0, 0.5F)) / 30;
@@ -163,31 +163,17 @@ class GroundPainter {
   }
 
   void PaintCloth() {
-    constexpr glm::ivec2 kChecks{13, 11};
-    constexpr float kCheck = 0.088F;
-    constexpr float kTurn = -5;
-    constexpr std::array kThreads{Rgb(0xe6f4fb), Rgb(0xb4dcf5), Rgb(0x86c2ee)};
-    const auto rectangle = [](Vec2 low, Vec2 high) {
-      return Contour{low, {high.x, low.y}, high, {low.x, high.y}};
-    };
-    const Vec2 half = Vec2(kChecks) * kCheck / 2.0F;
-    const Contour hem = rectangle(-half - 0.018F, half + 0.018F);
+    constexpr Gingham kCloth{.checks{13, 11},
+                             .checkSize{0.088F, 0.088F},
+                             .centre = kPatchCentre,
+                             .degrees = -5,
+                             .threads{Rgb(0xe6f4fb), Rgb(0xb4dcf5), Rgb(0x86c2ee)}};
+    const Contour hem = kCloth.Outline(0.018F);
     const Color shade = Deepened(ground_.color, 0.4F);
-    PaintSheet(Placed(hem, kPatchCentre + Vec2(0.01F, -0.016F), 1, kTurn), shade, shade);
-    PaintSheet(Placed(hem, kPatchCentre, 1, kTurn), kFoam, kFoam);
+    art_.Overlay(Placed(hem, {0.01F, -0.016F}), shade);
+    art_.Overlay(hem, kFoam);
     art_.NextSheet();
-    for (int row = 0; row < kChecks.y; ++row) {
-      for (int column = 0; column < kChecks.x; ++column) {
-        const Vec2 low = Vec2(column, row) * kCheck - half;
-        art_.Fill(Placed(rectangle(low, low + kCheck), kPatchCentre, 1, kTurn),
-                  kThreads[2 - row % 2 - column % 2]);
-      }
-    }
-  }
-
-  void PaintSheet(const Contour& contour, Color middle, Color rim) {
-    art_.NextSheet();
-    art_.Fill(contour, middle, rim);
+    art_.FillChecks(kCloth);
   }
 
   Contour Blob(Vec2 radii, float unevenness, int corners, float scallop = 0) {

@@ -55,7 +55,7 @@ Image& AddStragglers(Node& board) {
   for (const float x : {-72.F, -58.F, -44.F, 36.F, 50.F, 64.F}) {
     AddBox(row, "", {{x, 0}, {6, 6}}, kFaint, {.radius = BoxShape::kRound});
   }
-  Image& flag = AddPicture(row, "", kFlag, {});
+  Image& flag = AddPicture(row, "", kFlag, Icon("maggot"));  // Until it is given a flag.
   flag.color = kFaint;
   return flag;
 }

@@ -1,5 +1,4 @@
 // The painted table and plates of the food map.
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -13,18 +12,14 @@ namespace {
 constexpr Color kLawn = Rgb(0x8fd958);
 constexpr Color kWood = Rgb(0xdba062);
 constexpr Color kChina = Rgb(0xfffdf6);
-constexpr std::array kThreads{Rgb(0xfff1e6), Rgb(0xffc2b8), Rgb(0xfb9188)};
+constexpr Gingham kCloth{.checks{13, 21},
+                         .checkSize{0.61F, 0.65F},
+                         .degrees = -1,
+                         .threads{Rgb(0xfff1e6), Rgb(0xffc2b8), Rgb(0xfb9188)}};
 
 /// The table's corners, as (x, z).
 constexpr Vec2 kTableLow{-4.6F, -7.5F};
 constexpr Vec2 kTableHigh{4.6F, 8.7F};
-
-Contour Rectangle(Vec2 low, Vec2 high) { return {low, {high.x, low.y}, high, {low.x, high.y}}; }
-
-void PaintSheet(FlatArt& art, const Contour& contour, Color color) {
-  art.NextSheet();
-  art.Fill(contour, color);
-}
 
 void PaintLawn(FlatArt& art) {
   constexpr Vec2 kReach{6.5F, 13};
@@ -41,14 +36,14 @@ void PaintWoodwork(FlatArt& art) {
   constexpr int kPlanks = 7;
   constexpr float kGap = 0.035F;
   const Color shade = Deepened(kWood, 0.45F);
-  PaintSheet(art, Rectangle(kTableLow - Vec2(0, 1.5F), kTableHigh + Vec2(0.35F, -1)),
-             Deepened(kLawn, 0.4F));
+  art.Overlay(Rectangle(kTableLow - Vec2(0, 1.5F), kTableHigh + Vec2(0.35F, -1)),
+              Deepened(kLawn, 0.4F));
   art.NextSheet();
   for (const float x : {-3.5F, 3.5F}) {
     art.Fill(Rectangle({x - 0.3F, kTableLow.y - 1.4F}, {x + 0.3F, kTableLow.y}),
              Deepened(kWood, 0.65F));
   }
-  PaintSheet(art, Rectangle(kTableLow - Vec2(0, 0.4F), kTableHigh), shade);
+  art.Overlay(Rectangle(kTableLow - Vec2(0, 0.4F), kTableHigh), shade);
   art.NextSheet();
   const float width = (kTableHigh.x - kTableLow.x) / kPlanks;
   for (int plank = 0; plank < kPlanks; ++plank) {
@@ -59,21 +54,11 @@ void PaintWoodwork(FlatArt& art) {
 }
 
 void PaintCloth(FlatArt& art) {
-  constexpr glm::ivec2 kChecks{13, 21};
-  constexpr Vec2 kCheck{0.61F, 0.65F};
-  constexpr float kTurn = -1;
-  const Vec2 half = Vec2(kChecks) * kCheck / 2.0F;
-  const Contour hem = Rectangle(-half - 0.1F, half + 0.1F);
-  PaintSheet(art, Placed(hem, {0.04F, -0.1F}, 1, kTurn), Deepened(kWood, 0.3F));
-  PaintSheet(art, Placed(hem, {0, 0}, 1, kTurn), kChina);
+  const Contour hem = kCloth.Outline(0.1F);
+  art.Overlay(Placed(hem, {0.04F, -0.1F}), Deepened(kWood, 0.3F));
+  art.Overlay(hem, kChina);
   art.NextSheet();
-  for (int row = 0; row < kChecks.y; ++row) {
-    for (int column = 0; column < kChecks.x; ++column) {
-      const Vec2 low = Vec2(column, row) * kCheck - half;
-      art.Fill(Placed(Rectangle(low, low + kCheck), {0, 0}, 1, kTurn),
-               kThreads.at(2 - row % 2 - column % 2));
-    }
-  }
+  art.FillChecks(kCloth);
 }
 
 }  // namespace
@@ -90,12 +75,12 @@ Mesh PaintPlate() {
   const Contour round = Oval(Vec2(1.22F), 48);
   FlatArt art;
   art.Fill(Placed(round, {0.04F, -0.19F}), Rgb(0xd9766f));
-  PaintSheet(art, Placed(round, {0, -0.1F}), Rgb(0xb5c8e0));
-  PaintSheet(art, round, kChina);
-  PaintSheet(art, Placed(round, {0, 0}, 0.94F), Rgb(0x6cbcf5));
-  PaintSheet(art, Placed(round, {0, 0}, 0.88F), kChina);
-  PaintSheet(art, Placed(round, {0, 0}, 0.72F), Rgb(0xd5e2f0));
-  PaintSheet(art, Placed(round, {0, -0.04F}, 0.68F), Rgb(0xeef4fa));
+  art.Overlay(Placed(round, {0, -0.1F}), Rgb(0xb5c8e0));
+  art.Overlay(round, kChina);
+  art.Overlay(Placed(round, {0, 0}, 0.94F), Rgb(0x6cbcf5));
+  art.Overlay(Placed(round, {0, 0}, 0.88F), kChina);
+  art.Overlay(Placed(round, {0, 0}, 0.72F), Rgb(0xd5e2f0));
+  art.Overlay(Placed(round, {0, -0.04F}, 0.68F), Rgb(0xeef4fa));
   return std::move(art).Finish();
 }
 

@@ -72,9 +72,9 @@ class TerrainPainter {
 
   void PaintPond() {
     const Contour outline = Blob(kMeadowPondRadii, 0.05F);
-    PaintSheet(Placed(outline, kMeadowPond, 1.05F), kEarth[0]);
-    PaintSheet(Placed(outline, kMeadowPond, 0.93F), kShallows);
-    PaintSheet(Placed(outline, kMeadowPond, 0.84F), kSea);
+    art_.Overlay(Placed(outline, kMeadowPond, 1.05F), kEarth[0]);
+    art_.Overlay(Placed(outline, kMeadowPond, 0.93F), kShallows);
+    art_.Overlay(Placed(outline, kMeadowPond, 0.84F), kSea);
   }
 
   void PaintShore() {
@@ -98,10 +98,10 @@ class TerrainPainter {
   void PaintIsland(Vec2 at) {
     const Contour outline = Blob(kIslandRadii, 0.03F);
     const Vec2 below = at - Vec2(0, 0.08F);
-    PaintSheet(Placed(outline, below, 1.2F), kShallows);
-    PaintSheet(Placed(outline, below, 1.07F), kFoam);
-    PaintSheet(Placed(outline, below), Deepened(kSand, 0.5F));
-    PaintSheet(Placed(outline, at + Vec2(0, 0.04F), 0.98F), kSand);
+    art_.Overlay(Placed(outline, below, 1.2F), kShallows);
+    art_.Overlay(Placed(outline, below, 1.07F), kFoam);
+    art_.Overlay(Placed(outline, below), Deepened(kSand, 0.5F));
+    art_.Overlay(Placed(outline, at + Vec2(0, 0.04F), 0.98F), kSand);
   }
 
   void PaintLitter() {
@@ -152,8 +152,8 @@ class TerrainPainter {
     PaintRibbon(from + 0.06F, to - 0.08F, 0.25F, Deepened(kPlank, 0.6F));
     Pace(from, to, 0.28F, [&](Vec2 at, float degrees) {
       const float askew = degrees + random_.Float(-4, 4);
-      PaintSheet(Placed(plank, at - Vec2(0, 0.06F), 1, askew), Deepened(kPlank, 0.45F));
-      PaintSheet(Placed(plank, at, 1, askew), Deepened(kPlank, random_.Float(-0.3F, 0)));
+      art_.Overlay(Placed(plank, at - Vec2(0, 0.06F), 1, askew), Deepened(kPlank, 0.45F));
+      art_.Overlay(Placed(plank, at, 1, askew), Deepened(kPlank, random_.Float(-0.3F, 0)));
     });
   }
 
@@ -174,14 +174,9 @@ class TerrainPainter {
     const Color earth = kEarth.at(EnvironmentOf(place));
     const Contour outline = Blob(kClearingRadii, 0.025F);
     const Vec2 at = PlaceOnMap(place);
-    if (EnvironmentOf(place) != 1) PaintSheet(Placed(outline, at), Deepened(earth, 0.3F));
+    if (EnvironmentOf(place) != 1) art_.Overlay(Placed(outline, at), Deepened(earth, 0.3F));
     art_.NextSheet();
     art_.Fill(Placed(outline, at - Vec2(0, 0.025F), 0.95F), Deepened(earth, -0.2F), earth);
-  }
-
-  void PaintSheet(const Contour& contour, Color color) {
-    art_.NextSheet();
-    art_.Fill(contour, color);
   }
 
   Contour Blob(Vec2 radii, float unevenness) { return UnevenOval(radii, 44, unevenness, random_); }
