@@ -10,6 +10,11 @@ namespace wrigglet {
 namespace {
 
 constexpr Seconds kTurnTime = 0.3s;
+/// With maggots in its beak, which the player should get a look at.
+constexpr Seconds kProudTurnTime = 1s;
+
+/// How far a heading is from facing the viewer, from -180 to 180 degrees.
+float OffViewer(float yaw) { return DeltaAngle(180, yaw); }
 
 }  // namespace
 
@@ -32,8 +37,11 @@ void BirdClicker::ShowCatch(int maggots) {
 void BirdClicker::TurnTo(float yaw) {
   Node& node = GetNode();
   const float now = node.LocalEuler().y;
+  const float swing = OffViewer(yaw) - OffViewer(now);
+  const bool showsCatch = magBody.front()->IsLive();
   CancelTweens(node);
-  RotateTo(node, {0, now + DeltaAngle(now, yaw), 0}, kTurnTime);
+  RotateTo(node, {0, now + swing, 0}, showsCatch ? kProudTurnTime : kTurnTime)
+      .Eased(showsCatch ? Ease::Linear : Ease::OutQuad);
 }
 
 Routine BirdClicker::Travel(Vec3 to, Seconds duration, Ease ease) {

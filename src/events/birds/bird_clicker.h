@@ -32,7 +32,7 @@ class BirdClicker : public Component {
   void SetCanClick(bool canClick);
   void ShowCatch(int maggots);
 
-  /// Swings round to a heading in degrees.
+  /// Swings round to a heading in degrees, the way that shows the player its face.
   void TurnTo(float yaw);
   /// Turns toward a point and gets there in `duration`, not counting the time that creatures wait.
   Routine Travel(Vec3 to, Seconds duration, Ease ease = Ease::OutQuad);

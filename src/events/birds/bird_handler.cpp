@@ -85,9 +85,13 @@ void BirdHandler::Update() {
     data.*kind_.timer = 0;
   } else if (ColonySize() >= kind_.leastColony && CountToward(data.*kind_.timer, randTime)) {
     isVisiting = true;
-    hold_.Take(*this);
-    if (!Guard(kind_.failureTag, [this] { Movement(); })) Reset();
+    Move();
   }
+}
+
+void BirdHandler::Move() {
+  hold_.Take(*this);
+  if (!Guard(kind_.failureTag, [this] { Movement(); })) Reset();
 }
 
 void BirdHandler::Movement() {

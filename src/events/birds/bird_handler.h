@@ -50,6 +50,8 @@ class BirdHandler : public Component, public VisitingBird {
 
  private:
   void Update() override;
+  /// Holds the screen and starts a visit.
+  void Move();
   void HandleBird(bool isRight);
   void Shoo(BirdClicker& bird);
   const std::vector<Vec3>& Starts(bool isRight) const;

@@ -49,6 +49,10 @@ void MakeRoomFor(const SpecialKind& kind) {
   vm.CurrentMaggotNo = IdleCurrency(normal - 1);
 }
 
+void GenerateSpecialMaggot(int kind) {
+  Guard(kFailureTags.at(kind), [kind] { Spawner::StartMaggot(kSpecialMaggots.at(kind).type); });
+}
+
 }  // namespace
 
 void ReplaceMaggotRvController::Start() {
@@ -116,12 +120,9 @@ void ReplaceMaggotRvController::RvSpecialMaggotReward() {
   Hide(rvClaim, rvPopUp);
   hold_.Release();
 
-  const SpecialKind& kind = kSpecialMaggots.at(randSpclMaggot);
-  MakeRoomFor(kind);
+  MakeRoomFor(kSpecialMaggots.at(randSpclMaggot));
   // Without a level, the stored count brings the maggot into the next one.
-  if (IsLevelRunning()) {
-    Guard(kFailureTags.at(randSpclMaggot), [&kind] { Spawner::StartMaggot(kind.type); });
-  }
+  if (IsLevelRunning()) GenerateSpecialMaggot(randSpclMaggot);
   RvIdleMoveComplete();
 }
 

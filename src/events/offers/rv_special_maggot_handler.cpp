@@ -69,7 +69,10 @@ void RVSpecialMaggotHandler::RVIdleBubbleMaggot() {
 }
 
 void RVSpecialMaggotHandler::RVIdleSpecialMaggot() {
-  if (!feverPopUp->IsActiveSelf()) return;
+  if (feverPopUp->IsActiveSelf()) RVIdleSpecialMaggotReward();
+}
+
+void RVSpecialMaggotHandler::RVIdleSpecialMaggotReward() {
   Ui().RvButtonPressEffect();
   InfectColony();
   Hide(feverPopUp);

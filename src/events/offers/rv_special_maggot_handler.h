@@ -30,6 +30,7 @@ class RVSpecialMaggotHandler : public Component, public FeverOffer {
  private:
   void Start() override;
   void Update() override;
+  void RVIdleSpecialMaggotReward();
   Routine RVIdleActiveTimer();
   void RVIdleMoveComplete();
 

@@ -35,9 +35,10 @@ void ToiletManager::RefreshLists() {
 }
 
 void ToiletManager::UnlockToilet(int index) {
-  ToiletScript& toilet = *toilets.at(index);
-  if (!toilet.IsUnlocked()) toilet.Unlock();
+  if (!toilets.at(index)->IsUnlocked()) UnlockedToilet(index);
 }
+
+void ToiletManager::UnlockedToilet(int index) { toilets.at(index)->Unlock(); }
 
 Ref<Toilet> ToiletManager::SelectRandomToilet() {
   std::vector<Ref<ToiletScript>> candidates;

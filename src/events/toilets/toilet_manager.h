@@ -21,8 +21,10 @@ class ToiletManager : public GenericSingletonClass<ToiletManager>,
   void Initialize() override;
   void SetUI() override;
   void RefreshLists() override;
-  /// Opens a toilet for good.
+  /// The tap on a plus marker.
   void UnlockToilet(int index);
+  /// Opens a toilet for good.
+  void UnlockedToilet(int index);
 
   Ref<Toilet> SelectRandomToilet() override;
   bool IsQueued(const BaseMaggotHandler& maggot) const override;

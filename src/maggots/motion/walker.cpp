@@ -108,11 +108,16 @@ Routine Walker::MoveToTarget(Vec3 target, float targetTime) {
 }
 
 Routine Walker::Stroll(Vec3 target, Seconds duration) {
+  constexpr Seconds kDropTime = 0.5s;
   Face(target);
   const Vec3 start = GetNode().LocalPosition();
   for (float share = 0; share < 1; co_await NextFrame()) {
     share += DeltaTime() / duration.count();
-    StepTo(glm::mix(start, target, ApplyEase(Ease::OutQuad, share)));
+    Vec3 place = glm::mix(start, target, ApplyEase(Ease::OutQuad, share));
+    // From a seat it hops down at once, or it would glide through the air all the way.
+    const float fall = std::min(1.0F, share * (duration / kDropTime));
+    place.y = glm::mix(start.y, target.y, fall * fall);
+    StepTo(place);
   }
 }
 

@@ -28,9 +28,9 @@ struct BirdLook {
   Color feathers;
 };
 
-constexpr BirdLook kChickenLook{"chickenObj", "creatures/chicken", 1.05F, 0, 0.2F, 0.24F, kWhite};
+constexpr BirdLook kChickenLook{"chickenObj", "creatures/chicken", 1.05F, 0, 0.2F, 0.28F, kWhite};
 constexpr BirdLook kCrowLook{"crowObj", "creatures/crow", 1.0F, kCrowAltitude, kCrowAltitude,
-                             0.2F,      Rgb(0x4d4a78)};
+                             0.23F,     Rgb(0x4d4a78)};
 
 constexpr float kTapRadius = 0.24F;
 /// The birds lean away from the camera, or it would see little but their backs.

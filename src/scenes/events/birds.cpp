@@ -28,13 +28,14 @@ void BuildChickenVisits(const EventsContext& events) {
   events.scene.game.chickenHandler = chicken;
 }
 
-/// It stops no taps, and leaves the left corner to the dancer, whose first turn comes with it.
+/// It stops no taps. The hint keeps clear of the dancer, whose first turn comes with it, and of the
+/// hand that points at the nursery.
 void BuildCrowTutorial(Node& canvas, CrowHandler& crow) {
   Node& panel = AddHidden(canvas, "crowTutorial");
   crow.crowTutorial = panel;
   PinToLevel(AddHand(panel, "", {0, 0}), crow.midPos + kUp * kCrowAltitude, {30, -40});
 
-  Node& hint = AddHint(panel, "", {{200, 610}, {600, 160}, Anchor::kBottom},
+  Node& hint = AddHint(panel, "", {{200, 735}, {600, 160}, Anchor::kBottom},
                        "Tap the crow before it steals a maggot!");
   Node& dial = AddBox(hint, "", {{-50, 0}, {150, 150}, Anchor::kLeft}, Palette::kInk,
                       {.radius = BoxShape::kRound})
@@ -48,7 +49,7 @@ void BuildCrowTutorial(Node& canvas, CrowHandler& crow) {
 void BuildCrowVisits(const EventsContext& events) {
   auto& crow = events.controllers.Add<CrowHandler>();
   AddStarts(crow, 0.08F, {-0.45F, -0.28F, -0.1F});
-  crow.midPos = {0.2F, 0.16F, -0.14F};
+  crow.midPos = {0.3F, 0.12F, 0.02F};
   crow.birdObj = BuildCrow;
   crow.inSpeed = 5s;
   crow.outSpeed = 2.6s;

@@ -17,6 +17,8 @@ constexpr std::string_view kModel = "scenery/toilet";
 constexpr float kSize = 1.2F;
 /// A visitor sits facing right.
 constexpr Vec3 kFacingRight{0, 90, 0};
+/// A maggot rears up on its tail, so its middle goes a little ahead of the seat's.
+constexpr Vec3 kAheadOfSeat{0.028F, 0, 0};
 constexpr Color kLockedTint = Rgb(0xc9c3cf);
 
 constexpr float kRowZ = 0.8F;
@@ -25,8 +27,9 @@ struct Stall {
   /// The stretch of ground in front of it on which its queue waits.
   float queueLeft, queueRight;
 };
-/// The first is open from the start.
-constexpr Stall kStalls[] = {{0.03F, -0.2F, 0.24F}, {0.34F, 0.22F, 0.55F}, {-0.28F, -0.5F, -0.18F}};
+/// The row fits between the food race's board and the cards button. The first is open from the
+/// start, and stands farthest to the side, where a tall food hides the least of it.
+constexpr Stall kStalls[] = {{0.38F, 0.26F, 0.6F}, {0.1F, -0.04F, 0.26F}, {-0.18F, -0.38F, -0.04F}};
 constexpr float kQueueNear = 0.42F;
 constexpr float kQueueFar = 0.6F;
 
@@ -76,7 +79,7 @@ ToiletScript& AddToilet(Node& row, ToiletManager& manager, int index) {
 
   toilet.g_Toilet = AddToiletModel(node, place);
   const Vec3 seat = LoadModel(kModel).Marker("seat");
-  toilet.tr_pottyPoint = toilet.g_Toilet->Global().Apply(seat);
+  toilet.tr_pottyPoint = toilet.g_Toilet->Global().Apply(seat) + kAheadOfSeat;
   toilet.g_Toilet->AddChild("", seat).Add<ParticleSystem>(kGleam);
 
   toilet.g_ToiletDisabled = node.AddChild();
