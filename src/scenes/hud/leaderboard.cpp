@@ -10,12 +10,12 @@ namespace wrigglet {
 namespace {
 
 constexpr int kRivalRows = FruitRankingHandler::kRivalRows;
-// As large as it can be while hiding no more than a food's corner on a 9:16 screen.
-constexpr float kWidth = 282;
-constexpr float kRowHeight = 31;
-constexpr float kMargin = 6;
-constexpr float kLetterSize = 28;
-constexpr Place kFlag{{-4, 0}, {36, 24}};
+// As large as it can be while clearing the foods on a 9:16 screen.
+constexpr float kWidth = 238;
+constexpr float kRowHeight = 26;
+constexpr float kMargin = 5;
+constexpr float kLetterSize = 24;
+constexpr Place kFlag{{-3, 0}, {30, 20}};
 
 constexpr Place RowPlace(int place) {
   return {{0, -kMargin - kRowHeight * (static_cast<float>(place) + 0.5F)},
@@ -35,8 +35,8 @@ FruitRankingHandler::Row AddRow(Node& board, int place, const std::string& name,
   Node& row = AddRect(board, name + "RealObj", RowPlace(place));
   return {.dummy = AddRect(board, "", RowPlace(place)),
           .real = row,
-          .name = AddWords(row, name + "Txt", {{76, 0}, {112, 36}}, Align::Left, nameColor),
-          .rank = AddWords(row, name + "Rank", {{-79, 0}, {106, 36}}, Align::Right, rankColor),
+          .name = AddWords(row, name + "Txt", {{64, 0}, {96, 31}}, Align::Left, nameColor),
+          .rank = AddWords(row, name + "Rank", {{-67, 0}, {91, 31}}, Align::Right, rankColor),
           .flag = AddPicture(row, "", kFlag, {})};
 }
 
@@ -44,7 +44,7 @@ FruitRankingHandler::Row AddPlayerRow(Node& board) {
   FruitRankingHandler::Row row = AddRow(board, kRivalRows, "player", Palette::kInk, Palette::kInk);
   auto& highlight = row.real->Add<Image>();
   highlight.color = Palette::kGold;
-  highlight.shape = {.radius = 14, .shade = {1, 0.9F, 0.7F, 1}};
+  highlight.shape = {.radius = 12, .shade = {1, 0.9F, 0.7F, 1}};
   return row;
 }
 
