@@ -24,6 +24,10 @@ if(WRIGGLET_SANITIZE)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Clang 14 cannot compile some coroutines with this one check.
+    add_compile_options(-fno-sanitize=function)
+  endif()
 endif()
 
 if(WRIGGLET_FUZZ)
