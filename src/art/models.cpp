@@ -74,8 +74,6 @@ Deferred<Mesh> SharedMesh(std::string_view name, Make make, std::string_view var
 
 }  // namespace
 
-bool ModelExists(std::string_view name) { return AssetExists(FileOf(name)); }
-
 const Model& LoadModel(std::string_view name) {
   static Shelf<Model> models;
   return models.Get(name, [&] { return ParseModel(ReadAsset(FileOf(name)), FileOf(name)); });

@@ -13,8 +13,6 @@
 
 namespace wrigglet {
 
-bool ModelExists(std::string_view name);
-
 /// For its parts' names and pivots, its markers and its size.
 const Model& LoadModel(std::string_view name);
 

@@ -37,11 +37,4 @@ Vec3 Transform::Unapply(Vec3 point) const {
   return local;
 }
 
-Mat4 Transform::Matrix() const {
-  Mat4 matrix = glm::mat4_cast(rotation);
-  for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale[axis];
-  matrix[3] = Vec4{position, 1};
-  return matrix;
-}
-
 }  // namespace wrigglet

@@ -56,7 +56,6 @@ struct Transform {
   Vec3 Apply(Vec3 point) const { return position + rotation * (scale * point); }
   /// Undoes `Apply`; an axis that is scaled to nothing yields 0.
   Vec3 Unapply(Vec3 point) const;
-  Mat4 Matrix() const;
 
   bool operator==(const Transform&) const = default;
   friend Transform operator*(const Transform& parent, const Transform& child) {

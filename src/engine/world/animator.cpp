@@ -18,10 +18,6 @@ void Animator::Restart(std::string_view state) {
   asked_ = true;
 }
 
-bool Animator::Has(std::string_view state) const {
-  return std::ranges::find(*clips_, state, &AnimationClip::name) != clips_->end();
-}
-
 void Animator::OnEnable() { asked_ ? Pose() : Begin(0); }
 
 void Animator::Update() {

@@ -38,10 +38,8 @@ class Animator : public Component {
   void Play(std::string_view state);
   /// Starts the named state from its beginning, even if it is running.
   void Restart(std::string_view state);
-  bool Has(std::string_view state) const;
 
   const AnimationClip& Clip(int index) const { return clips_->at(index); }
-  int ClipCount() const { return static_cast<int>(clips_->size()); }
   int CurrentIndex() const { return current_; }
   const std::string& CurrentState() const { return Clip(current_).name; }
   /// How far the current clip has come, from 0 to 1.

@@ -35,8 +35,6 @@ float ApplyEase(Ease ease, float t) {
       return glm::quadraticEaseIn(t);
     case Ease::OutQuad:
       return glm::quadraticEaseOut(t);
-    case Ease::InOutQuad:
-      return glm::quadraticEaseInOut(t);
     case Ease::InCubic:
       return glm::cubicEaseIn(t);
     case Ease::OutCubic:
@@ -47,10 +45,6 @@ float ApplyEase(Ease ease, float t) {
       return glm::backEaseIn(t);
     case Ease::OutBack:
       return glm::backEaseOut(t);
-    case Ease::OutBounce:
-      return glm::bounceEaseOut(t);
-    case Ease::OutElastic:
-      return glm::elasticEaseOut(t);
   }
   return t;
 }

@@ -19,14 +19,11 @@ enum class Ease {
   Linear,
   InQuad,
   OutQuad,
-  InOutQuad,
   InCubic,
   OutCubic,
   InOutSine,
   InBack,
   OutBack,
-  OutBounce,
-  OutElastic,
 };
 
 /// The eased share of the way at the share `t` of the time, which is clamped to 0..1.
