@@ -15,8 +15,8 @@
 namespace wrigglet {
 namespace {
 
-/// The animal and the food that the player is at or has just chosen, and the two event levels. Where
-/// all of a sort are finished, it is empty.
+/// The animal and the food that the player is at or has just chosen, and the two event levels.
+/// Where all of a sort are finished, it is empty.
 using NextLevels = std::array<Ref<LevelObject>, 4>;
 
 NextLevels FindNextLevels() {

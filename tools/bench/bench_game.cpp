@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 
 #include "app/launch.h"
-#include "drive/sight.h"
-#include "game/level/levels.h"
 #include "core/game_data.h"
+#include "drive/sight.h"
 #include "engine/store/stored_settings.h"
 #include "game/game_controller.h"
+#include "game/level/levels.h"
 #include "game/level/spawner.h"
 #include "game/roles/decay_object.h"
 #include "services/remote_config.h"
@@ -33,8 +33,7 @@ BenchGame::BenchGame(int colony) : world_(1, SystemLocalTime), colony_(colony) {
          {"rateUsDone", 1},
          {"EnvTutorial", 1},
          {"currentMaggotNo0", IdleCurrency(colony).ToStoredText()}});
-    world_.Service<RemoteConfigFile>().SetText(
-        kUndisturbed);
+    world_.Service<RemoteConfigFile>().SetText(kUndisturbed);
   }
   LoadStartupScene();
 }
@@ -58,7 +57,8 @@ void BenchGame::SendWave(int size) {
 }
 
 void RequireAtWork(int maggots) {
-  if (!IsLevelRunning() || World::Current().timeScale == 0) throw PlayError("the level has stopped");
+  if (!IsLevelRunning() || World::Current().timeScale == 0)
+    throw PlayError("the level has stopped");
   if (CountMaggots() != maggots) {
     throw PlayError(fmt::format("{} maggots are out, not {}", CountMaggots(), maggots));
   }

@@ -19,7 +19,8 @@ double MillisecondsPerStep(BenchGame& game, Seconds time) {
   game.Pass(time);
   const double spent = CpuMilliseconds() - start;
   RequireAtWork(maggots);
-  if (!(balance < VariableManager::Instance().PlayerCurrency.Get())) throw PlayError("nothing was eaten");
+  if (!(balance < VariableManager::Instance().PlayerCurrency.Get()))
+    throw PlayError("nothing was eaten");
   return spent / (time.count() / Player::kStep);
 }
 

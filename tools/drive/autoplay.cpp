@@ -23,10 +23,10 @@ constexpr std::chrono::minutes kLongestStandstill{20};
 
 // One answer for each panel, and the ways out of the card game and the fly screen.
 constexpr std::string_view kAnswers[] = {
-    "videoBtn",          "Collect10Xlc",  "flcClaimBtn", "Collect10XSlc",
-    "LevelInterClaim",   "PluEarnedCash", "Claim",       "NoThanksBtn",
-    "CloseSettings",     "DeclineRVFly",  "ClaimFly", "gameBtn",  "OnClosedBtnClicked",
-    "OnButtonHomeClick", "giveUpButton",  "OnBackClick", "rvClaim", "RVIdleSpecialMaggot"};
+    "videoBtn",      "Collect10Xlc", "flcClaimBtn",        "Collect10XSlc",     "LevelInterClaim",
+    "PluEarnedCash", "Claim",        "NoThanksBtn",        "CloseSettings",     "DeclineRVFly",
+    "ClaimFly",      "gameBtn",      "OnClosedBtnClicked", "OnButtonHomeClick", "giveUpButton",
+    "OnBackClick",   "rvClaim",      "RVIdleSpecialMaggot"};
 
 constexpr std::string_view kEventButtons[] = {"squidBtn", "honeyCombBtn"};
 

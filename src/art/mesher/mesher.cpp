@@ -103,7 +103,8 @@ class Mesher {
   void SettleOnShapes() {
     std::vector<const Shape*> shapes(surface_.points.size());
     for (const Surface::Triangle& triangle : surface_.triangles) {
-      for (const std::uint32_t corner : triangle.corners) shapes[corner] = coats_[triangle.label].shape;
+      for (const std::uint32_t corner : triangle.corners)
+        shapes[corner] = coats_[triangle.label].shape;
     }
     ParallelFor(shapes.size(), kLeastPointsAThread, [&](std::size_t point) {
       surface_.points[point] = shapes[point]->Project(surface_.points[point]);
@@ -146,9 +147,9 @@ class Mesher {
           corners.emplace_back(point, triangle.label);
       }
     }
-    const std::vector<Vertex> shaded = ParallelMap(corners, kLeastPointsAThread, [&](Corner corner) {
-      return Shade(surface_.points[corner.first], corner.second);
-    });
+    const std::vector<Vertex> shaded = ParallelMap(
+        corners, kLeastPointsAThread,
+        [&](Corner corner) { return Shade(surface_.points[corner.first], corner.second); });
     vertices_.insert(vertices_.end(), shaded.begin(), shaded.end());
   }
 
@@ -263,7 +264,8 @@ class Mesher {
     for (const std::uint32_t corner : triangle.corners) middle += surface_.points[corner] / 3.0F;
     std::array<Vec3, 3> normals{};
     std::ranges::transform(triangle.corners, normals.begin(), [&](std::uint32_t corner) {
-      return coats_[triangle.label].shape->Normal(glm::mix(surface_.points[corner], middle, kStepInward));
+      return coats_[triangle.label].shape->Normal(
+          glm::mix(surface_.points[corner], middle, kStepInward));
     });
     return normals;
   }
@@ -280,8 +282,9 @@ class Mesher {
 
   FigureMesh Emit() {
     ShadeNewCorners();
-    const auto normals = ParallelMap(surface_.triangles, kLeastPointsAThread,
-                                     [this](const auto& triangle) { return InnerNormals(triangle); });
+    const auto normals =
+        ParallelMap(surface_.triangles, kLeastPointsAThread,
+                    [this](const auto& triangle) { return InnerNormals(triangle); });
     FigureMesh result;
     for (std::size_t t = 0; t < normals.size(); ++t) {
       const Surface::Triangle& triangle = surface_.triangles[t];

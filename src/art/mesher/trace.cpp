@@ -40,11 +40,12 @@ class Tracer {
     const auto longest = static_cast<unsigned>(std::max({size_.x, size_.y, size_.z, kBlockSide}));
     Cells blocks;
     Sample({0, 0, 0}, static_cast<int>(std::bit_ceil(longest)), kBlockSide, blocks);
-    const std::vector<Cells> nearSurface = ParallelMap(blocks, kLeastBlocksAThread, [this](GridPoint block) {
-      Cells cells;
-      SampleEighths(block, kBlockSide, 1, cells);
-      return cells;
-    });
+    const std::vector<Cells> nearSurface =
+        ParallelMap(blocks, kLeastBlocksAThread, [this](GridPoint block) {
+          Cells cells;
+          SampleEighths(block, kBlockSide, 1, cells);
+          return cells;
+        });
     const auto findCrossings = [this](const Cells& cells) { return CrossingsIn(cells); };
     for (const auto& crossings : ParallelMap(nearSurface, kLeastBlocksAThread, findCrossings)) {
       for (const Crossing& crossing : crossings) {
@@ -70,8 +71,8 @@ class Tracer {
     return static_cast<std::size_t>(cell.x + size_.x * (cell.y + size_.y * std::ptrdiff_t{cell.z}));
   }
 
-  /// Samples a cube of grid points, sparing those that are far from the surface, and lists the cubes
-  /// of side `finest` that are near it.
+  /// Samples a cube of grid points, sparing those that are far from the surface, and lists the
+  /// cubes of side `finest` that are near it.
   void Sample(GridPoint low, int side, int finest, Cells& near) {
     if (glm::any(glm::greaterThanEqual(low, size_ - 1))) return;
     const float half = static_cast<float>(side - 1) / 2;

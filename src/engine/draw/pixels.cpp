@@ -57,7 +57,8 @@ Pixels Outlined(const Pixels& pixels, int width, Color color) {
         const glm::ivec2 near = glm::clamp(glm::ivec2(x, y) + offset, glm::ivec2(0), last);
         cover = std::max(cover, pixels.rgba[Offset(pixels.width, near.x, near.y) + kAlpha]);
       }
-      if (cover > 0) outlined.Set(x, y, own + color * (static_cast<float>(cover) / kFull) * (1 - own.a));
+      if (cover > 0)
+        outlined.Set(x, y, own + color * (static_cast<float>(cover) / kFull) * (1 - own.a));
     }
   }
   return outlined;

@@ -19,8 +19,8 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
   ~Renderer();
 
-  /// Draws into the window. Nothing is ever left out: it waits for whatever is not made yet. To make
-  /// that rare, the first frame of a scene sets the workers on all that is hidden in it.
+  /// Draws into the window. Nothing is ever left out: it waits for whatever is not made yet. To
+  /// make that rare, the first frame of a scene sets the workers on all that is hidden in it.
   void Draw(glm::ivec2 windowSize);
 
   /// What a window of that size would show. See `SavePng`.

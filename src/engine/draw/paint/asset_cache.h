@@ -27,7 +27,8 @@ class AssetCache {
 
   void EndFrame() {
     for (auto entry = entries_.begin(); entry != entries_.end();) {
-      const bool stale = World::Current().Frame() - entry->second.lastDrawn > kFramesKept || entry->second.key.life.expired();
+      const bool stale = World::Current().Frame() - entry->second.lastDrawn > kFramesKept ||
+                         entry->second.key.life.expired();
       entry = stale ? entries_.erase(entry) : std::next(entry);
     }
   }

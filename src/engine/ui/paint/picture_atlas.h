@@ -29,7 +29,8 @@ class PictureAtlas {
   const gl::Texture& GetTexture() const { return texture_; }
 
  private:
-  /// Without a GPU the larger one takes a tenth of a second to make, so it waits until it is needed.
+  /// Without a GPU the larger one takes a tenth of a second to make, so it waits until it is
+  /// needed.
   static constexpr int kFirstSide = 1024;
   static constexpr int kLargestSide = 2048;
 
