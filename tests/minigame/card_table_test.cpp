@@ -21,6 +21,7 @@ CardBase CardAt(int column, int row, int layer, char face = 'A') {
 /// Cards side by side, one for each letter, of which the first few have been picked in order.
 CardTable Picked(const std::string& faces, CardNo picks) {
   std::vector<CardBase> cards;
+  cards.reserve(faces.size());
   for (int i = 0; i < std::ssize(faces); ++i) {
     cards.push_back(CardAt(2 + i % 8 * 2, 2 + i / 8 * 2, 0, faces[i]));
   }

@@ -35,7 +35,8 @@ bool FellBackToNoDisplay() {
 
 /// Without a GPU the driver takes megabytes for every frame and frees them again. Were they handed
 /// back to the system each time, a crowded level would take twice as long to draw. The threads
-/// share two heaps, or each would keep that much at hand.
+/// share two heaps, or each would keep that much at hand. This must come before the driver starts
+/// its threads: once there are more than a few heaps, the C library ignores a new limit.
 void KeepFreedMemoryAtHand() {
 #ifdef __GLIBC__
   constexpr int kMegabyte = 1 << 20;
@@ -68,6 +69,7 @@ SDL_Window* OpenWindow(const Graphics::Options& options) {
 }  // namespace
 
 Graphics::Video::Video(bool visible) {
+  KeepFreedMemoryAtHand();
   if (!visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kNoDisplayDriver, SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display is available");
   if (FellBackToNoDisplay()) {
@@ -84,7 +86,6 @@ Graphics::Graphics(const Options& options)
       context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
   if (!context_) Fail("OpenGL ES 3.0 is not available");
   if (options.visible) SDL_GL_SetSwapInterval(1);
-  KeepFreedMemoryAtHand();
 }
 
 glm::ivec2 Graphics::SizeInPixels() const {
