@@ -11,11 +11,11 @@
 #include "drive/sight.h"
 #include "engine/input/inspect.h"
 #include "engine/world/world.h"
+#include "game/level/levels.h"
 
 namespace wrigglet {
 namespace {
 
-using Levels = std::vector<Ref<LevelObject>>;
 using Names = std::span<const std::string_view>;
 
 constexpr Seconds kThinkingTime = 0.5s;
@@ -37,11 +37,6 @@ constexpr std::string_view kOffers[] = {"crowObj",      "chickenObj",  "danceBub
 constexpr std::string_view kUpgrades[] = {"itemNoBtn",         "hungerBtn",
                                           "speedBtn",          "prestigeItemNoBtn",
                                           "prestigeHungerBtn", "prestigeSpeedBtn"};
-
-Ref<LevelObject> FirstUnfinished(const Levels& levels) {
-  const auto found = std::ranges::find_if(levels, [](auto level) { return !level->IsFinished(); });
-  return found != levels.end() ? *found : nullptr;
-}
 
 /// One look at the screen, and the taps that follow from it.
 class Turn {
@@ -74,8 +69,8 @@ class Turn {
   }
 
   void ChooseLevel(const Levels& here, const Levels& there, std::string_view wayThere) {
-    if (const Ref<LevelObject> next = FirstUnfinished(here)) {
-      if (!Tap(next->KindName())) ScrollMap();
+    if (const auto next = FirstUnfinished(here)) {
+      if (!Tap(here[*next]->KindName())) ScrollMap();
     } else if (FirstUnfinished(there)) {
       Tap(wayThere);
     }
