@@ -1,28 +1,37 @@
 #include "core/config/remote_config.h"
 
+#include <tuple>
+#include <variant>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "services/publisher_sdk.h"
 #include "support/test_world.h"
 
 namespace wrigglet {
 namespace {
 
 using nlohmann::json;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-/// Runs the main service's groups against a server that holds `values`.
+/// Runs every group against a server that holds `values`, which both sources hand out.
 Constant& Fetch(TestWorld& world, const json& values) {
   GeneralRemoteConfig general;
   EnvironmentCostRemoteConfig costs;
   HungerTimeRemoteConfig hunger;
   EarningRemoteConfig earning;
+  AllVariablesRemoteConfig publisher;
   const std::initializer_list<IRemoteConfigBaseClass*> groups{&general, &costs, &hunger, &earning};
   RemoteDefaults defaults;
   for (auto* group : groups) group->Before(defaults);
+  RemoteDefaults publisherDefaults;
+  publisher.Before(publisherDefaults);
 
   auto& service = world->Service<RemoteConfigService>();
   world->Service<RemoteConfigFile>().SetText(values.dump());
@@ -30,9 +39,27 @@ Constant& Fetch(TestWorld& world, const json& values) {
   service.Fetch();
   world.Step(2);
   service.Activate();
+  std::ignore = world->Service<PublisherSdk>().FetchRemoteConfig(publisherDefaults);
   world.Step(2);
   for (auto* group : groups) group->After();
+  publisher.After();
   return Constant::Get();
+}
+
+/// Every key whose default is a number, in both sources.
+std::vector<std::string> NumberKeys() {
+  const TestWorld world;
+  RemoteDefaults defaults;
+  GeneralRemoteConfig().Before(defaults);
+  EnvironmentCostRemoteConfig().Before(defaults);
+  AllVariablesRemoteConfig().Before(defaults);
+  std::vector<std::string> keys;
+  for (const auto& [key, fallback] : defaults) {
+    const bool isNumber =
+        std::holds_alternative<int>(fallback) || std::holds_alternative<float>(fallback);
+    if (isNumber && key != "rvInterval") keys.push_back(key);  // rvInterval is never read
+  }
+  return keys;
 }
 
 TEST(RemoteConfig, EveryDefaultIsUsable) {
@@ -90,7 +117,15 @@ TEST(RemoteConfig, ABadValueFallsBackAloneWithAWarningThatNamesIt) {
       {"DefaultEnvSpeedCosts", {{"Costs", {row, row}}}},
       {"DefaultEnvSpeedCosts", {{"Costs", {row, row, {{"costMultiplier", 1e39}}}}}},
       {"DefaultEnvSpeedCosts", {{"Costs", {row, row, {{"cost", "5"}}}}}},
-      {"FruitEarning", row}};
+      {"DefaultEnvSpeedCosts", {{"Costs", {row, row, {{"costMultiplier", -1.1}}}}}},
+      {"DefaultFruitHungerCosts", {{"Costs", {{{"cost", {{"Value", -0.3}, {"Exp", 3}}}}}}}},
+      {"AnimalHungerTime", {{"HungerTimes", json::array({{{"baseTime", -2}}})}}},
+      {"FruitHungerTime", {{"HungerTimes", json::array({{{"baseTime", 2}, {"multiplier", 2}}})}}},
+      {"FruitEarning", row},
+      {"AnimalEarning", {{"AnimalEarnings", json::array({{{"multiplier", -50}}})}}},
+      {"UpgradeSpeedButtonData", {{"UpgradeButtons", json::array({{{"maxTap", 0}}})}}},
+      {"UpgradeFruitNumberButtonData",
+       {{"UpgradeButtons", json::array({{{"maxTap", 20}, {"prestigeMultiplier", 1e30}}})}}}};
   for (const auto& [key, value] : cases) {
     SCOPED_TRACE(key + value.dump());
     TestWorld world;
@@ -104,6 +139,51 @@ TEST(RemoteConfig, ABadValueFallsBackAloneWithAWarningThatNamesIt) {
     EXPECT_THAT(constant.foodItemOrders, SizeIs(11));
     EXPECT_EQ(constant.DefaultEnvSpeedCosts.At(2).cost.ToInt(), 1000);
     EXPECT_THAT(constant.FruitEarning.FruitEarnings, SizeIs(11));
+  }
+}
+
+TEST(RemoteConfig, EveryNumberHasASaneRangeAndItsDefaultOutsideIt) {
+  const std::vector<std::string> keys = NumberKeys();
+  ASSERT_THAT(keys, SizeIs(Ge(55)));
+  for (const std::string& key : keys) {
+    for (const double nonsense : {-2.0, 1e38}) {
+      SCOPED_TRACE(key + " " + std::to_string(nonsense));
+      TestWorld world;
+      Fetch(world, {{key, nonsense}});
+      EXPECT_THAT(world.log.Warnings(),
+                  ElementsAre(AllOf(HasSubstr('"' + key + '"'), HasSubstr("default"))));
+    }
+  }
+}
+
+TEST(RemoteConfig, ANumberOutOfRangeKeepsItsDefault) {
+  struct Case {
+    const char* key;
+    json value;
+    float Constant::*field;
+    float expected;
+    bool isTaken;
+  };
+  const Case cases[] = {
+      {"offlineMaxTime", -1, &Constant::offlineMaxTime, 15, false},
+      {"offlineMaxTime", 1e38, &Constant::offlineMaxTime, 15, false},
+      {"offlineMaxTime", 10080, &Constant::offlineMaxTime, 10080, true},
+      {"DoubleSpeedAddition_RV", 1e38, &Constant::dbSpeedTimeAddition, 45, false},
+      {"DoubleSpeedAddition_RV", 0, &Constant::dbSpeedTimeAddition, 45, false},
+      {"DoubleProfitMaxTime_RV", -300, &Constant::dbProfitMaxTime, 300, false},
+      {"CrowMinTime", 0.5, &Constant::crowMinTime, 30, false},
+      {"SquidArrivalTime", 0, &Constant::squidArrivalTime, 0, true},
+      {"SquidActiveTime", 0, &Constant::squidActiveTime, 3600, false},
+      {"FeverModeFrequency", 1e6, &Constant::fevermodeTime, 1e6, true},
+      {"MaggotDefaultSpeed", 101, &Constant::maggotDefaultSpeed, 7, false},
+      {"ToiletSpeed", "-1.2", &Constant::toiletSpeed, 1.2F, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(std::string(each.key) + each.value.dump());
+    TestWorld world;
+    const Constant& constant = Fetch(world, {{each.key, each.value}});
+    EXPECT_EQ(constant.*each.field, each.expected);
+    EXPECT_THAT(world.log.Warnings(), SizeIs(each.isTaken ? 0 : 1));
   }
 }
 
