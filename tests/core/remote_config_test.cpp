@@ -62,6 +62,17 @@ std::vector<std::string> NumberKeys() {
   return keys;
 }
 
+/// The built-in table of `key`, as its JSON.
+json DefaultTable(const std::string& key) {
+  const TestWorld world;
+  RemoteDefaults defaults;
+  GeneralRemoteConfig().Before(defaults);
+  EnvironmentCostRemoteConfig().Before(defaults);
+  HungerTimeRemoteConfig().Before(defaults);
+  EarningRemoteConfig().Before(defaults);
+  return json::parse(RemoteText(defaults.at(key)));
+}
+
 TEST(RemoteConfig, EveryDefaultIsUsable) {
   TestWorld world;
   const Constant& constant = Fetch(world, json::object());
@@ -117,15 +128,7 @@ TEST(RemoteConfig, ABadValueFallsBackAloneWithAWarningThatNamesIt) {
       {"DefaultEnvSpeedCosts", {{"Costs", {row, row}}}},
       {"DefaultEnvSpeedCosts", {{"Costs", {row, row, {{"costMultiplier", 1e39}}}}}},
       {"DefaultEnvSpeedCosts", {{"Costs", {row, row, {{"cost", "5"}}}}}},
-      {"DefaultEnvSpeedCosts", {{"Costs", {row, row, {{"costMultiplier", -1.1}}}}}},
-      {"DefaultFruitHungerCosts", {{"Costs", {{{"cost", {{"Value", -0.3}, {"Exp", 3}}}}}}}},
-      {"AnimalHungerTime", {{"HungerTimes", json::array({{{"baseTime", -2}}})}}},
-      {"FruitHungerTime", {{"HungerTimes", json::array({{{"baseTime", 2}, {"multiplier", 2}}})}}},
-      {"FruitEarning", row},
-      {"AnimalEarning", {{"AnimalEarnings", json::array({{{"multiplier", -50}}})}}},
-      {"UpgradeSpeedButtonData", {{"UpgradeButtons", json::array({{{"maxTap", 0}}})}}},
-      {"UpgradeFruitNumberButtonData",
-       {{"UpgradeButtons", json::array({{{"maxTap", 20}, {"prestigeMultiplier", 1e30}}})}}}};
+      {"FruitEarning", row}};
   for (const auto& [key, value] : cases) {
     SCOPED_TRACE(key + value.dump());
     TestWorld world;
@@ -142,7 +145,7 @@ TEST(RemoteConfig, ABadValueFallsBackAloneWithAWarningThatNamesIt) {
   }
 }
 
-TEST(RemoteConfig, EveryNumberHasASaneRangeAndItsDefaultOutsideIt) {
+TEST(RemoteConfig, EveryNumberOutsideItsRangeGetsAWarningAndItsDefault) {
   const std::vector<std::string> keys = NumberKeys();
   ASSERT_THAT(keys, SizeIs(Ge(55)));
   for (const std::string& key : keys) {
@@ -156,7 +159,7 @@ TEST(RemoteConfig, EveryNumberHasASaneRangeAndItsDefaultOutsideIt) {
   }
 }
 
-TEST(RemoteConfig, ANumberOutOfRangeKeepsItsDefault) {
+TEST(RemoteConfig, ANumberIsTakenOnlyWithinItsRange) {
   struct Case {
     const char* key;
     json value;
@@ -184,6 +187,46 @@ TEST(RemoteConfig, ANumberOutOfRangeKeepsItsDefault) {
     const Constant& constant = Fetch(world, {{each.key, each.value}});
     EXPECT_EQ(constant.*each.field, each.expected);
     EXPECT_THAT(world.log.Warnings(), SizeIs(each.isTaken ? 0 : 1));
+  }
+}
+
+TEST(RemoteConfig, ATableWithOneNonsenseNumberKeepsItsDefault) {
+  struct Case {
+    const char* key;
+    std::size_t row;
+    const char* field;
+    json value;
+    bool isTaken = false;
+  };
+  const json nothing = {{"Value", 0}, {"Exp", 0}};
+  const Case cases[] = {
+      {"DefaultEnvSpeedCosts", 2, "costMultiplier", -1.1},
+      {"DefaultEnvNumberCosts", 1, "cost", {{"Value", -0.5}, {"Exp", 2}}},
+      {"DefaultFruitHungerCosts", 0, "cost", nothing},
+      {"DefaultGrowFlyCosts", 0, "costMultiplier", 3, true},
+      {"AnimalHungerTime", 16, "baseTime", -2},
+      {"FruitHungerTime", 3, "multiplier", 2},
+      {"FruitHungerTime", 3, "multiplier", 0.5, true},
+      {"AnimalEarning", 5, "multiplier", -50},
+      {"FruitEarning", 0, "earning", nothing},
+      {"UpgradeSpeedButtonData", 1, "maxTap", 0},
+      {"UpgradeNumberButtonData", 1, "maxTap", 50, true},
+      {"UpgradeFruitNumberButtonData", 0, "prestigeMultiplier", 1e30},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(
+        fmt::format("{} row {}: {} {}", each.key, each.row, each.field, each.value.dump()));
+    json table = DefaultTable(each.key);
+    json& rows = table.begin().value();
+    ASSERT_LT(each.row, rows.size());
+    rows[each.row][each.field] = each.value;
+    TestWorld world;
+    Fetch(world, {{each.key, table}});
+    if (each.isTaken) {
+      EXPECT_THAT(world.log.Warnings(), IsEmpty());
+    } else {
+      EXPECT_THAT(world.log.Warnings(), ElementsAre(HasSubstr('"' + std::string(each.key) + '"')));
+    }
   }
 }
 

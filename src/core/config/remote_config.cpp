@@ -48,11 +48,13 @@ constexpr Sane kCostGrowth = Above(0, 1000);
 constexpr Sane kPerCent = Above(0, 100);
 /// Taps before an offer.
 constexpr Sane kClicks = From(1, kMostCounted);
-/// Balances, prices and earnings to start from, in coins: far above any that a level begins with.
+/// Balances to start from or to reach, in coins: far above any that a level begins with.
 constexpr Sane kAmount = From(0, 1e15);
 
 // The same for the rows of the tables.
 
+/// A first price or a first earning: nothing is free, and every bite pays.
+constexpr Sane kPrice = Above(0, kAmount.most);
 /// Seconds that a part takes to eat, before upgrades.
 constexpr Sane kBiteTime = Above(0, kHour);
 /// What each hunger upgrade does to that time; it never makes eating slower.
@@ -260,7 +262,7 @@ void UseDefault(const RemoteKey& row) {
 
 bool IsSane(const DefaultEnvCostList& table) {
   return HoldsAll(table.Costs, [](const DefaultEnvCost& row) {
-    return kAmount.Holds(row.cost.RealValue()) && kCostGrowth.Holds(row.costMultiplier);
+    return kPrice.Holds(row.cost.RealValue()) && kCostGrowth.Holds(row.costMultiplier);
   });
 }
 
@@ -272,13 +274,13 @@ bool IsSane(const HungerDetailsList& table) {
 
 bool IsSane(const AnimalEarningList& table) {
   return HoldsAll(table.AnimalEarnings, [](const AnimalEarning& row) {
-    return kAmount.Holds(row.earning.RealValue()) && kEarningGrowth.Holds(row.multiplier);
+    return kPrice.Holds(row.earning.RealValue()) && kEarningGrowth.Holds(row.multiplier);
   });
 }
 
 bool IsSane(const FruitEarningList& table) {
   return HoldsAll(table.FruitEarnings, [](const FruitEarning& row) {
-    return kAmount.Holds(row.earning.RealValue()) && kEarningGrowth.Holds(row.multiplier);
+    return kPrice.Holds(row.earning.RealValue()) && kEarningGrowth.Holds(row.multiplier);
   });
 }
 

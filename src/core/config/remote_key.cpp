@@ -21,7 +21,7 @@ RemoteKey::Reader Into(Field Constant::*field, auto parse) {
 }
 
 /// Yields nothing for a number that parses but lies outside `sane`.
-auto Within(auto parse, Sane sane) {
+auto Sanely(auto parse, Sane sane) {
   return [=](std::string_view text) {
     auto value = parse(text);
     if (value && !sane.Holds(static_cast<double>(*value))) value.reset();
@@ -54,21 +54,21 @@ std::string Sane::Text() const {
 RemoteKey::RemoteKey(std::string_view key, RemoteDefault fallback, int Constant::*field, Sane sane)
     : key(key),
       fallback(std::move(fallback)),
-      read(Into(field, Within(ParseInt, sane))),
+      read(Into(field, Sanely(ParseInt, sane))),
       expected(sane.Text()) {}
 
 RemoteKey::RemoteKey(std::string_view key, RemoteDefault fallback, float Constant::*field,
                      Sane sane)
     : key(key),
       fallback(std::move(fallback)),
-      read(Into(field, Within(ParseFloat, sane))),
+      read(Into(field, Sanely(ParseFloat, sane))),
       expected(sane.Text()) {}
 
 RemoteKey::RemoteKey(std::string_view key, RemoteDefault fallback, IdleCurrency Constant::*field,
                      Sane sane)
     : key(key),
       fallback(std::move(fallback)),
-      read(Into(field, Within(ParseFloat, sane))),
+      read(Into(field, Sanely(ParseFloat, sane))),
       expected(sane.Text()) {}
 
 RemoteKey::RemoteKey(std::string_view key, RemoteDefault fallback, bool Constant::*field)
