@@ -74,9 +74,14 @@ void GameController::ShowFirstScreen() {
   const GameData& data = *gameData;
   const int fruitFirst = Constant::Get().fruitFirst;
   const std::optional<int> animal = FirstUnfinished(data.baseDecayObjHandler);
+  // The count of foods played can fall behind the foods finished, as when their order changes; a
+  // finished food is never played again.
+  const std::optional<int> food = vm.NoOfFruitsPlayed < std::ssize(data.allFruitNames)
+                                      ? FirstUnfinished(data.fruitDecayObjHandler)
+                                      : std::nullopt;
 
-  if (fruitFirst >= 1 && vm.NoOfFruitsPlayed < std::ssize(data.allFruitNames)) {
-    vm.CurFruitsPlayed = FirstUnfinished(data.fruitDecayObjHandler).value_or(0);
+  if (fruitFirst >= 1 && food) {
+    vm.CurFruitsPlayed = *food;
     gameNewLogicController->LoadFruitGame();
   } else if (fruitFirst == 0 && animal) {
     vm.CurPlayedLevel = *animal;

@@ -33,6 +33,8 @@ TEST(FirstScreen, FollowsProgressAndTheRemoteOrder) {
       {{}, R"({"firstAnimalToPlay": "Fox"})", Screen::Animal, "Fox"},
       {Finished(kFoodsInSceneOrder, 1), R"({"IsFruitFirst": 1})", Screen::Food, "Avocado"},
       {{{"NoOfFruitsPlayed", 11}}, R"({"IsFruitFirst": 1})", Screen::AnimalMap, ""},
+      {Finished(kFoodsInSceneOrder, 11, {{"NoOfFruitsPlayed", 3}}), R"({"IsFruitFirst": 1})",
+       Screen::AnimalMap, ""},
   };
   for (const Case& each : cases) {
     TestGame game({.save = each.save, .remote = each.remote});

@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "game/flow_fixture.h"
@@ -29,6 +30,18 @@ TEST(Offline, EarnsByColonyAndTimeUpToTheCap) {
     EXPECT_NEAR(Earned(), each.earned, 0.01);
     EXPECT_EQ(TextOf("offlineTimeTxt"), each.shown);
     EXPECT_EQ(TextOf("maxOfflineTime"), "00:15:00");
+  }
+}
+
+TEST(Offline, ANonsenseCapIsReplacedByItsDefault) {
+  for (const std::string cap : {"-1", "1e38", "\"-0.5\""}) {
+    TestGame game({.save = Idle({{"currentMaggotNo0", Amount(20)}}),
+                   .remote = Calm(R"("offlineMaxTime": )" + cap)});
+    game.Wait(0.7s);
+    game.Away(3h);
+    game.Until("videoBtn", 4s);
+    EXPECT_EQ(TextOf("maxOfflineTime"), "00:15:00") << cap;
+    EXPECT_NEAR(Earned(), 36000, 0.01) << cap;
   }
 }
 

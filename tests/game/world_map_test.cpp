@@ -52,15 +52,24 @@ TEST(WorldMap, ATapEntersOnlyAnUnfinishedAnimalOfAnOpenEnvironment) {
   EXPECT_FALSE(game.Store().HasKey("RatIsUnlocked"));
 }
 
-TEST(WorldMap, InTheTutorialOnlyTheAnimalUnderThePointerAnswers) {
-  TestGame game({.save = Finished(kAnimalsInSceneOrder, 1, {{"RacoonIsUnlocked", 1}}),
-                 .remote = R"({"IsFruitFirst": -1})"});
-  game.Wait(1.1s);
-  EXPECT_TRUE(Ui().objTutorial[1]->IsActive());
-  Tile(2).Tap();
-  Tile(1).Tap();
-  game.Wait(2s);
-  EXPECT_EQ(Playing(), "Racoon");
+TEST(WorldMap, InTheTutorialOnlyTheFirstAnimalAnswers) {
+  for (const bool isCatFinished : {false, true}) {
+    SCOPED_TRACE(isCatFinished);
+    StoredValues save{{"RacoonIsUnlocked", 1}};
+    if (isCatFinished) save = Finished(kAnimalsInSceneOrder, 1, save);
+    TestGame game({.save = save, .remote = R"({"IsFruitFirst": -1})"});
+    game.Wait(1.1s);
+    EXPECT_TRUE(Ui().objTutorial[isCatFinished ? 1 : 0]->IsActive());
+    Tile(1).Tap();
+    Tile(2).Tap();
+    game.Wait(2s);
+    EXPECT_EQ(CurrentScreen(), Screen::AnimalMap);
+    EXPECT_EQ(Playing(), "");
+
+    Tile(0).Tap();
+    game.Wait(2s);
+    EXPECT_EQ(Playing(), isCatFinished ? "" : "Cat");
+  }
 }
 
 TEST(WorldMap, TilesFollowThePlayOrder) {

@@ -1,5 +1,6 @@
 // The levels that the game ships, and the reading of the table.
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -21,6 +22,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::Gt;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Lt;
 
@@ -102,32 +104,64 @@ TEST_F(CardLevels, RandomPlayWithPowersKeepsEveryFaceInWholeTriples) {
   }
 }
 
-TEST_F(CardLevels, MissingAndBrokenFilesAreSkippedAndAReadFailureEndsTheTable) {
-  const auto timed = [](int time) {
-    return fmt::format("[2,4,6]\n[2,2,2]\n[0,0,0]\n{}\n3\n1", time);
-  };
+std::string Timed(int time) { return fmt::format("[2,4,6]\n[2,2,2]\n[0,0,0]\n{}\n3\n1", time); }
+
+TEST_F(CardLevels, EveryFileThatCannotBeUsedIsSkippedAloneWithAWarningThatSaysWhy) {
+  config.MaxLevel = 6;
   std::map<std::string, std::string> files{
-      {"cards/Level/1.txt", timed(1)},
+      {"cards/Level/1.txt", Timed(1)},
       {"cards/Level/3.txt", "rubbish"},
-      {"cards/Level/4.txt", "[2,4]\n[2,2]\n[0,0]\n4\n3\n1"},
-      {"cards/Level/5.txt", timed(5)},
-      {"cards/Daily/1.txt", timed(11)},
+      {"cards/Level/4.txt", "unreadable"},
+      {"cards/Level/5.txt", Timed(5)},
+      {"cards/Level/6.txt", "[2,4]\n[2,2]\n[0,0]\n4\n3\n1"},
+      {"cards/Daily/1.txt", Timed(11)},
       {"cards/Daily/2.txt", "unreadable"},
-      {"cards/Daily/3.txt", timed(13)},
+      {"cards/Daily/3.txt", Timed(13)},
   };
   config.readText = [&](const std::string& name) -> std::optional<std::string> {
     if (!files.contains(name)) return std::nullopt;
-    if (files[name] == "unreadable") throw FileError(name);
+    if (files[name] == "unreadable") throw FileError(name + ": too large");
     return files[name];
   };
 
   const LevelTables tables = config.ReadTables(stock);
   const auto time = [](int value) { return Field(&LevelData::TotalTime, value); };
   EXPECT_THAT(tables.levels, ElementsAre(time(1), time(5)));
-  EXPECT_THAT(tables.daily, ElementsAre(time(11)));
+  EXPECT_THAT(tables.daily, ElementsAre(time(11), time(13)));
+  const auto missing = [](const char* name) {
+    return fmt::format("{} is missing; the card levels after it move up one place", name);
+  };
   EXPECT_THAT(world.log.Warnings(),
               ElementsAre("cards/Level/3.txt is skipped: fewer than 6 lines",
-                          "cards/Level/4.txt is skipped: 2 cards do not make whole triples"));
+                          "cards/Level/4.txt is skipped, as it cannot be read: "
+                          "cards/Level/4.txt: too large",
+                          "cards/Level/6.txt is skipped: 2 cards do not make whole triples",
+                          missing("cards/Level/2.txt"),
+                          "cards/Daily/2.txt is skipped, as it cannot be read: "
+                          "cards/Daily/2.txt: too large",
+                          missing("cards/Daily/4.txt"), missing("cards/Daily/5.txt"),
+                          missing("cards/Daily/6.txt")));
+}
+
+TEST_F(CardLevels, AFolderADeviceOrAHugeFileInPlaceOfALevelIsSkipped) {
+  config.MaxLevel = 5;
+  const TempFolder folder;
+  const std::filesystem::path levels = folder.path / "cards/Level";
+  std::filesystem::create_directories(levels / "2.txt");
+  std::filesystem::create_symlink("/dev/zero", levels / "3.txt");
+  ReplaceFile(levels / "4.txt", std::string(5 << 20, ' '));
+  for (const int number : {1, 5})
+    ReplaceFile(levels / fmt::format("{}.txt", number), Timed(number));
+  config.readText = [&](const std::string& name) { return ReadLevelFile(folder.path / name); };
+
+  const LevelTables tables = config.ReadTables(stock);
+  EXPECT_THAT(tables.levels,
+              ElementsAre(Field(&LevelData::TotalTime, 1), Field(&LevelData::TotalTime, 5)));
+  EXPECT_THAT(tables.daily, IsEmpty());
+  EXPECT_THAT(world.log.Warnings(),
+              ElementsAre(AllOf(HasSubstr("2.txt"), HasSubstr("not a regular file")),
+                          AllOf(HasSubstr("3.txt"), HasSubstr("not a regular file")),
+                          AllOf(HasSubstr("4.txt"), HasSubstr("too large"))));
 }
 
 }  // namespace

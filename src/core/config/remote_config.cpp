@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/state/list_text.h"
+#include "core/state/stored_rules.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/world/world.h"
@@ -11,6 +12,59 @@
 
 namespace wrigglet {
 namespace {
+
+// What each kind of tunable may be. Anything beyond these is a slip of the finger, and would show
+// as nonsense on some panel or stall the game.
+
+constexpr double kMinute = 60;
+constexpr double kHour = 60 * kMinute;
+constexpr double kDay = 24 * kHour;
+/// Longer than anyone plays between two updates of the configuration.
+constexpr double kSeason = 100 * kDay;
+
+/// Seconds until something first happens; 0 is at once.
+constexpr Sane kWait = From(0, kSeason);
+/// Seconds between two of something.
+constexpr Sane kInterval = From(1, kSeason);
+/// Seconds that something lasts.
+constexpr Sane kLength = Above(0, kSeason);
+/// Seconds that a boost adds, or lasts at most.
+constexpr Sane kBoost = Above(0, kDay);
+/// The cap on time away that earns, in minutes: up to a week.
+constexpr Sane kOfflineMinutes = Above(0, 7 * kDay / kMinute);
+/// 0 is off, 1 is on.
+constexpr Sane kSwitch = From(0, 1);
+/// Below 0 the map opens first, 0 starts with the animals and 1 with the foods.
+constexpr Sane kLevelOrder = From(-1, 1);
+/// A maggot's pace, up to the super maggot's.
+constexpr Sane kSpeed = Above(0, 100);
+/// How fast the toilet's animation plays.
+constexpr Sane kPace = Above(0, 10);
+/// A reward as a multiple of a price or of the colony.
+constexpr Sane kReward = Above(0, 1e6);
+/// The factor between successive prices.
+constexpr Sane kCostGrowth = Above(0, 1000);
+/// A share or a step in per cent.
+constexpr Sane kPerCent = Above(0, 100);
+/// Taps before an offer.
+constexpr Sane kClicks = From(1, kMostCounted);
+/// Balances to start from or to reach, in coins: far above any that a level begins with.
+constexpr Sane kAmount = From(0, 1e15);
+
+// The same for the rows of the tables.
+
+/// A first price or a first earning: nothing is free, and every bite pays.
+constexpr Sane kPrice = Above(0, kAmount.most);
+/// Seconds that a part takes to eat, before upgrades.
+constexpr Sane kBiteTime = Above(0, kHour);
+/// What each hunger upgrade does to that time; it never makes eating slower.
+constexpr Sane kBiteFactor = From(0, 1);
+/// The per cent by which an earning grows with every bite.
+constexpr Sane kEarningGrowth = From(0, 100);
+/// Buys of an upgrade before its prestige step.
+constexpr Sane kUpgradeSteps = From(1, kMostOfOneKind);
+
+bool HoldsAll(const auto& rows, auto isSane) { return std::ranges::all_of(rows, isSane); }
 
 struct Price {
   float first;
@@ -74,14 +128,6 @@ std::string EveryFoodName() {
   return names;
 }
 
-/// For a speed at which nothing would ever arrive otherwise.
-RemoteKey AboveZero(RemoteKey row) {
-  row.read = [read = row.read](std::string_view text, Constant& constant) {
-    return ParseFloat(text).value_or(0) > 0 && read(text, constant);
-  };
-  return row;
-}
-
 std::size_t FirstRowOnly(const Constant& /*constant*/) { return 1; }
 
 std::size_t FoodsInPlay(const Constant& constant) {
@@ -94,31 +140,31 @@ std::vector<RemoteKey> GeneralKeys() {
   return {
       // First, because it decides how many rows the food tables need.
       {"FoodItemOrder", EveryFoodName(), &Constant::foodItemOrders},
-      {"defaultPlayerCurrency", 2000, &Constant::defaultPlayerCurrency},
+      {"defaultPlayerCurrency", 2000, &Constant::defaultPlayerCurrency, kAmount},
       {"hasRVAnimals", AllFlagsSet(kAnimalsInSceneOrder.size()), &Constant::hasRvAnimals},
-      {"CrowMaxTime", 35, &Constant::crowMaxTime},
-      {"CrowMinTime", 30, &Constant::crowMinTime},
-      {"DanceDollarFrequency", 90, &Constant::danceDollarTime},
-      {"IsToiletOn", 0, &Constant::isToiletOn},
-      {"GrowFlyCoolingTimer", 120, &Constant::growFlyCoolingTimer},
-      {"GrowFlyActiveTimer", 300, &Constant::growFlyActiveTimer},
-      {"ToiletSpeed", 1.2F, &Constant::toiletSpeed},
-      {"lcMultiplier", 15, &Constant::lcMultiplier},
-      {"FruitIntervalTime", 30, &Constant::fruitIntervalTime},
-      {"FruitActiveTime", 3600, &Constant::fruitActiveTime},
+      {"CrowMaxTime", 35, &Constant::crowMaxTime, kInterval},
+      {"CrowMinTime", 30, &Constant::crowMinTime, kInterval},
+      {"DanceDollarFrequency", 90, &Constant::danceDollarTime, kInterval},
+      {"IsToiletOn", 0, &Constant::isToiletOn, kSwitch},
+      {"GrowFlyCoolingTimer", 120, &Constant::growFlyCoolingTimer, kWait},
+      {"GrowFlyActiveTimer", 300, &Constant::growFlyActiveTimer, kLength},
+      {"ToiletSpeed", 1.2F, &Constant::toiletSpeed, kPace},
+      {"lcMultiplier", 15, &Constant::lcMultiplier, kReward},
+      {"FruitIntervalTime", 30, &Constant::fruitIntervalTime, kWait},
+      {"FruitActiveTime", 3600, &Constant::fruitActiveTime, kLength},
       {"DefaultFruitSpeedCosts", Costs({{10, 1.2F}}), &Constant::DefaultFruitSpeedCosts},
       {"DefaultFruitMagNoCosts", Costs({{5, 1.2F}}), &Constant::DefaultFruitMagNoCosts},
       {"DefaultFruitHungerCosts", Costs({{300, 4}}), &Constant::DefaultFruitHungerCosts},
-      {"FruitNextMultiplier", 2, &Constant::fruitNextMultiplier},
-      {"ShowFruit", 1, &Constant::showFruit},
+      {"FruitNextMultiplier", 2, &Constant::fruitNextMultiplier, kCostGrowth},
+      {"ShowFruit", 1, &Constant::showFruit, kSwitch},
       {"FruitEarning", FoodEarnings(), &Constant::FruitEarning, FoodsInPlay},
-      {"FruitLCMultiplier", 15, &Constant::fruitLcMultiplier},
-      {"InterstitialMultiplier", 5, &Constant::interstitialMultiplier},
-      {"ChickenMaxTime", 100, &Constant::chickenMaxTime},
-      {"ChickenMinTime", 50, &Constant::chickenMinTime},
-      {"ShowChickenAnim", 1, &Constant::showChickenAnim},
-      {"IsFruitFirst", 0, &Constant::fruitFirst},
-      AboveZero({"MaggotDefaultSpeed", 7, &Constant::maggotDefaultSpeed}),
+      {"FruitLCMultiplier", 15, &Constant::fruitLcMultiplier, kReward},
+      {"InterstitialMultiplier", 5, &Constant::interstitialMultiplier, kReward},
+      {"ChickenMaxTime", 100, &Constant::chickenMaxTime, kInterval},
+      {"ChickenMinTime", 50, &Constant::chickenMinTime, kInterval},
+      {"ShowChickenAnim", 1, &Constant::showChickenAnim, kSwitch},
+      {"IsFruitFirst", 0, &Constant::fruitFirst, kLevelOrder},
+      {"MaggotDefaultSpeed", 7, &Constant::maggotDefaultSpeed, kSpeed},
       {"UpgradeHungerButtonData", UpgradeLimits(), &Constant::upgradeHungerButtonDataList},
       {"UpgradeFruitHungerButtonData", UpgradeLimits(), &Constant::upgradeFruitHungerButtonDataList,
        FirstRowOnly},
@@ -128,19 +174,20 @@ std::vector<RemoteKey> GeneralKeys() {
       {"UpgradeNumberButtonData", UpgradeLimits(), &Constant::upgradeNumberButtonDataList},
       {"UpgradeFruitNumberButtonData", UpgradeLimits(), &Constant::upgradeFruitNumberButtonDataList,
        FirstRowOnly},
-      {"PlayerLevelUpIncreaseValue", 1.1F, &Constant::playerLevelUpIncreaseVal},
-      {"PlayerLevelUpCurrencyMultiplier", 2.0F, &Constant::playerLevelUpCurrencyMultiplier},
-      {"DoubleSpeedAddition_RV", 45.0F, &Constant::dbSpeedTimeAddition},
-      {"DoubleSpeedMaxTime_RV", 300.0F, &Constant::dbSpeedMaxTime},
+      {"PlayerLevelUpIncreaseValue", 1.1F, &Constant::playerLevelUpIncreaseVal, kPerCent},
+      {"PlayerLevelUpCurrencyMultiplier", 2.0F, &Constant::playerLevelUpCurrencyMultiplier,
+       kReward},
+      {"DoubleSpeedAddition_RV", 45.0F, &Constant::dbSpeedTimeAddition, kBoost},
+      {"DoubleSpeedMaxTime_RV", 300.0F, &Constant::dbSpeedMaxTime, kBoost},
       {"HasRvFruits", AllFlagsSet(kFoodsInSceneOrder.size()), &Constant::hasRvFruits},
-      {"FeverModeActiveTime", 70, &Constant::feverModeActiveTime},
-      {"offlineMultiplier", 2, &Constant::offlineMultiplier},
-      {"ShowSquid", 1, &Constant::showSquid},
-      {"SquidArrivalTime", 30, &Constant::squidArrivalTime},
-      {"SquidActiveTime", 3600, &Constant::squidActiveTime},
-      {"ShowHoneyComb", 1, &Constant::showHoneyComb},
-      {"HoneyCombArrivalTime", 30, &Constant::honeyCombArrivalTime},
-      {"HoneyCombActiveTime", 7200, &Constant::honeyCombActiveTime},
+      {"FeverModeActiveTime", 70, &Constant::feverModeActiveTime, kBoost},
+      {"offlineMultiplier", 2, &Constant::offlineMultiplier, kReward},
+      {"ShowSquid", 1, &Constant::showSquid, kSwitch},
+      {"SquidArrivalTime", 30, &Constant::squidArrivalTime, kWait},
+      {"SquidActiveTime", 3600, &Constant::squidActiveTime, kLength},
+      {"ShowHoneyComb", 1, &Constant::showHoneyComb, kSwitch},
+      {"HoneyCombArrivalTime", 30, &Constant::honeyCombArrivalTime, kWait},
+      {"HoneyCombActiveTime", 7200, &Constant::honeyCombActiveTime, kLength},
   };
 }
 
@@ -154,10 +201,10 @@ std::vector<RemoteKey> EnvironmentCostKeys() {
        &Constant::DefaultEnvNumberCosts},
       {"DefaultGrowFlyCosts", Costs({{10, 1.1F}, {100, 1.1F}, {1000, 1.1F}}),
        &Constant::DefaultGrowFlyCosts},
-      {"GrowNextMultiplier", 10, &Constant::growNextMultiplier},
+      {"GrowNextMultiplier", 10, &Constant::growNextMultiplier, kCostGrowth},
       {"firstAnimalToPlay", std::string("Cat"), &Constant::firstAnimalToPlay},
-      {"GrowFlyActive", 1, &Constant::growActive},
-      {"GrowFlyActiveCash", 2050, &Constant::growActiveCash},
+      {"GrowFlyActive", 1, &Constant::growActive, kSwitch},
+      {"GrowFlyActiveCash", 2050, &Constant::growActiveCash, kAmount},
   };
 }
 
@@ -178,35 +225,70 @@ std::vector<RemoteKey> EarningKeys() {
 
 std::vector<RemoteKey> AllVariablesKeys() {
   return {
-      {"speedUpgradeMultiplier", 1.2F, &Constant::speedUpgradeMultiplier},
-      {"noUpgradeMultiplier", 1.11F, &Constant::noUpgradeMultiplier},
+      {"speedUpgradeMultiplier", 1.2F, &Constant::speedUpgradeMultiplier, kCostGrowth},
+      {"noUpgradeMultiplier", 1.11F, &Constant::noUpgradeMultiplier, kCostGrowth},
       {"rvInterval", 15},
-      {"rvMultiplier", 75, &Constant::rvMultiplier},
-      {"offlineMaxTime", 15, &Constant::offlineMaxTime},
-      {"interstitialStartTime", 120, &Constant::interstitialStartTime},
-      {"interstitialFrequency", 60, &Constant::interstitialFrequency},
-      {"rewardedFrequency", 60, &Constant::rewardedFrequency},
-      {"interstitialClickNeeded", 90, &Constant::interstitialClickNeeded},
+      {"rvMultiplier", 75, &Constant::rvMultiplier, kPerCent},
+      {"offlineMaxTime", 15, &Constant::offlineMaxTime, kOfflineMinutes},
+      {"interstitialStartTime", 120, &Constant::interstitialStartTime, kWait},
+      {"interstitialFrequency", 60, &Constant::interstitialFrequency, kInterval},
+      {"rewardedFrequency", 60, &Constant::rewardedFrequency, kInterval},
+      {"interstitialClickNeeded", 90, &Constant::interstitialClickNeeded, kClicks},
       {"isTimerBasedInterstitial", false, &Constant::isTimerBasedInterstitial},
-      {"rvHungerRewardFrequency", 15, &Constant::rvHungerRewardFrequency},
-      {"rvSpeedRewardFrequency", 10, &Constant::rvSpeedRewardFrequency},
-      {"rvNumberRewardFrequency", 10, &Constant::rvNumberRewardFrequency},
-      {"rvGrowFlyRewardFrequency", 10, &Constant::rvGrowFlyRewardFrequency},
-      {"itemEarningMultiplier", 1.185F, &Constant::itemEarningMultiplier},
-      {"AllRVShowTimeGap", 60, &Constant::allRVTimeGap},
-      {"DoubleProfitAddition_RV", 45, &Constant::dbProfitTimeAddition},
-      {"DoubleProfitMaxTime_RV", 300, &Constant::dbProfitMaxTime},
-      {"FeverModeFrequency", 45, &Constant::fevermodeTime},
-      {"AllBubbleInterval", 15, &Constant::allBubbleIntervalTime},
-      {"ShowCrowAnim", 1, &Constant::showCrowAnim},
-      {"ColorfulMaggots", 1, &Constant::maggotColorful},
-      {"CrossPromoOn", 0, &Constant::crossPromoOn},
+      {"rvHungerRewardFrequency", 15, &Constant::rvHungerRewardFrequency, kInterval},
+      {"rvSpeedRewardFrequency", 10, &Constant::rvSpeedRewardFrequency, kInterval},
+      {"rvNumberRewardFrequency", 10, &Constant::rvNumberRewardFrequency, kInterval},
+      {"rvGrowFlyRewardFrequency", 10, &Constant::rvGrowFlyRewardFrequency, kInterval},
+      {"itemEarningMultiplier", 1.185F, &Constant::itemEarningMultiplier, kCostGrowth},
+      {"AllRVShowTimeGap", 60, &Constant::allRVTimeGap, kInterval},
+      {"DoubleProfitAddition_RV", 45, &Constant::dbProfitTimeAddition, kBoost},
+      {"DoubleProfitMaxTime_RV", 300, &Constant::dbProfitMaxTime, kBoost},
+      {"FeverModeFrequency", 45, &Constant::fevermodeTime, kInterval},
+      {"AllBubbleInterval", 15, &Constant::allBubbleIntervalTime, kInterval},
+      {"ShowCrowAnim", 1, &Constant::showCrowAnim, kSwitch},
+      {"ColorfulMaggots", 1, &Constant::maggotColorful, kSwitch},
+      {"CrossPromoOn", 0, &Constant::crossPromoOn, kSwitch},
   };
 }
 
-void UseDefault(const RemoteKey& row) { row.read(RemoteText(row.fallback), Constant::Get()); }
+void UseDefault(const RemoteKey& row) {
+  if (!row.read(RemoteText(row.fallback), Constant::Get())) {
+    throw std::logic_error(
+        fmt::format("the default of the remote key \"{}\" is unusable", row.key));
+  }
+}
 
 }  // namespace
+
+bool IsSane(const DefaultEnvCostList& table) {
+  return HoldsAll(table.Costs, [](const DefaultEnvCost& row) {
+    return kPrice.Holds(row.cost.RealValue()) && kCostGrowth.Holds(row.costMultiplier);
+  });
+}
+
+bool IsSane(const HungerDetailsList& table) {
+  return HoldsAll(table.HungerTimes, [](const HungerDetails& row) {
+    return kBiteTime.Holds(row.baseTime) && kBiteFactor.Holds(row.multiplier);
+  });
+}
+
+bool IsSane(const AnimalEarningList& table) {
+  return HoldsAll(table.AnimalEarnings, [](const AnimalEarning& row) {
+    return kPrice.Holds(row.earning.RealValue()) && kEarningGrowth.Holds(row.multiplier);
+  });
+}
+
+bool IsSane(const FruitEarningList& table) {
+  return HoldsAll(table.FruitEarnings, [](const FruitEarning& row) {
+    return kPrice.Holds(row.earning.RealValue()) && kEarningGrowth.Holds(row.multiplier);
+  });
+}
+
+bool IsSane(const UpgradeButtonDataList& table) {
+  return HoldsAll(table.UpgradeButtons, [](const UpgradeButtonData& row) {
+    return kUpgradeSteps.Holds(row.maxTap) && kPerCent.Holds(row.prestigeMultiplier);
+  });
+}
 
 RemoteConfigGroup::RemoteConfigGroup(const RemoteSource& source, std::vector<RemoteKey> keys)
     : source_(source), keys_(std::move(keys)) {}
@@ -223,7 +305,12 @@ void RemoteConfigGroup::Before(RemoteDefaults& dict) {
 void RemoteConfigGroup::After() {
   for (const RemoteKey& row : keys_) {
     if (row.read(TextOf(row.key), Constant::Get())) continue;
-    LogWarning("The remote value of \"{}\" cannot be used; its default applies", row.key);
+    if (row.expected.empty()) {
+      LogWarning("The remote value of \"{}\" cannot be used; its default applies", row.key);
+    } else {
+      LogWarning("The remote value of \"{}\" must be a number {}; its default {} applies", row.key,
+                 row.expected, RemoteText(row.fallback));
+    }
     UseDefault(row);
   }
 }

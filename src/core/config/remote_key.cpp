@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "core/state/list_text.h"
 #include "engine/base/text.h"
 
@@ -15,6 +17,15 @@ RemoteKey::Reader Into(Field Constant::*field, auto parse) {
     const std::optional<Field> value = parse(text);
     if (value) constant.*field = *value;
     return value.has_value();
+  };
+}
+
+/// Yields nothing for a number that parses but lies outside `sane`.
+auto Sanely(auto parse, Sane sane) {
+  return [=](std::string_view text) {
+    auto value = parse(text);
+    if (value && !sane.Holds(static_cast<double>(*value))) value.reset();
+    return value;
   };
 }
 
@@ -35,17 +46,33 @@ std::optional<std::vector<std::string>> ParseFoodOrder(std::string_view text) {
 
 }  // namespace
 
-RemoteKey::RemoteKey(std::string_view key, RemoteDefault fallback, int Constant::*field)
-    : key(key), fallback(std::move(fallback)), read(Into(field, ParseInt)) {}
+std::string Sane::Text() const {
+  return isLowAllowed ? fmt::format("from {} to {}", low, most)
+                      : fmt::format("above {} and at most {}", low, most);
+}
 
-RemoteKey::RemoteKey(std::string_view key, RemoteDefault fallback, float Constant::*field)
-    : key(key), fallback(std::move(fallback)), read(Into(field, ParseFloat)) {}
+RemoteKey::RemoteKey(std::string_view key, RemoteDefault fallback, int Constant::*field, Sane sane)
+    : key(key),
+      fallback(std::move(fallback)),
+      read(Into(field, Sanely(ParseInt, sane))),
+      expected(sane.Text()) {}
+
+RemoteKey::RemoteKey(std::string_view key, RemoteDefault fallback, float Constant::*field,
+                     Sane sane)
+    : key(key),
+      fallback(std::move(fallback)),
+      read(Into(field, Sanely(ParseFloat, sane))),
+      expected(sane.Text()) {}
+
+RemoteKey::RemoteKey(std::string_view key, RemoteDefault fallback, IdleCurrency Constant::*field,
+                     Sane sane)
+    : key(key),
+      fallback(std::move(fallback)),
+      read(Into(field, Sanely(ParseFloat, sane))),
+      expected(sane.Text()) {}
 
 RemoteKey::RemoteKey(std::string_view key, RemoteDefault fallback, bool Constant::*field)
     : key(key), fallback(std::move(fallback)), read(Into(field, ParseBool)) {}
-
-RemoteKey::RemoteKey(std::string_view key, RemoteDefault fallback, IdleCurrency Constant::*field)
-    : key(key), fallback(std::move(fallback)), read(Into(field, ParseFloat)) {}
 
 RemoteKey::RemoteKey(std::string_view key, RemoteDefault fallback, AnimalType Constant::*field)
     : key(key), fallback(std::move(fallback)), read(Into(field, ParseAnimal)) {}

@@ -11,8 +11,8 @@ void OrganismClickHandler::Tap() const {
   auto& vm = VariableManager::Instance();
   const GameData& data = GameData::Instance();
   LevelObject& animal = *data.baseDecayObjHandler.at(index);
-  // In the tutorial only the animal under its pointer answers.
-  const bool isBarred = !vm.IsTutorialOver && index != vm.CurLevelNo();
+  // Until the tutorial is over only the first animal answers, as the first food does.
+  const bool isBarred = !vm.IsTutorialOver && index != 0;
   if (!data.isMainScreen || isBarred || vm.CurrentEnv() < envNo || animal.IsFinished()) return;
 
   vm.CurPlayedLevel = index;
