@@ -22,6 +22,7 @@ namespace {
 using nlohmann::json;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 
 /// A program that runs beside the test, reading what the test sends, until it ends or is ended.
 class Running {
@@ -190,7 +191,7 @@ TEST_F(CommandLine, ARestartKeepsProgressAndPaysForTheTimeAway) {
   EXPECT_TRUE(after["store"].contains("offlineCells"));
 }
 
-TEST_F(CommandLine, AKillWhileTheDriverWaitsForALineLosesNoProgressAndNoLog) {
+TEST_F(CommandLine, AKillWhileTheDriverWaitsForALineLosesNoProgressNoLogAndNoTime) {
   StartPastTheTutorials();
   json seen;
   {
@@ -205,6 +206,33 @@ TEST_F(CommandLine, AKillWhileTheDriverWaitsForALineLosesNoProgressAndNoLog) {
   EXPECT_EQ(json::parse(ReadFile(data_ / "save.json")), seen["store"]);
   EXPECT_THAT(ReadFile(data_ / "wrigglet.log"),
               AllOf(HasSubstr("Game continue with"), HasSubstr("StartCat")));
+
+  // Back 20 s after the end, by the driver's clock, which follows the game's time.
+  const int later = static_cast<int>(seen["time"].get<double>()) + 20;
+  const json back = json::parse(
+      Drive("until videoBtn 10\nsee", fmt::format("--clock '2030-01-15 {:02}:{:02}:{:02}'",
+                                                  12 + later / 3600, later / 60 % 60, later % 60))
+          .out);
+  EXPECT_THAT(back["texts"]["offlineTimeTxt"].get<std::string>(), MatchesRegex("00:00:2[0-2]"));
+}
+
+TEST_F(CommandLine, AClosedTerminalEndsTheGameAsSigtermDoes) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    std::filesystem::remove_all(data_);
+    Running game(Beside("wrigglet --data-dir data --size 135x240"));
+    // The first level notes the time.
+    const auto isPlaying = [&] {
+      return FileExists(data_ / "save.json") &&
+             ReadFile(data_ / "save.json").find("lastDateTime") != std::string::npos;
+    };
+    for (int tries = 0; tries < 600 && !isPlaying(); ++tries) std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(isPlaying());
+    game.Signal(signal);
+    const int status = game.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_THAT(ReadFile(data_ / "save.json"), HasSubstr(R"("doShowOffline": 1)")) << "no pause";
+  }
 }
 
 }  // namespace
