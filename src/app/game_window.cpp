@@ -1,6 +1,7 @@
 #include "app/game_window.h"
 
 #include <algorithm>
+#include <csignal>
 #include <memory>
 #include <random>
 #include <thread>
@@ -27,6 +28,19 @@ constexpr auto kPausedPoll = 100ms;
 constexpr Seconds kUsualStep = 1.0s / 60;
 constexpr int kMostOpeningSteps = 60;
 
+/// Set when the terminal that started the game has gone.
+volatile std::sig_atomic_t hungUp = 0;
+
+extern "C" void NoteHangUp(int /*signal*/) { hungUp = 1; }
+
+/// A closed terminal ends the game as SIGTERM does, with a pause and a save. Like SDL with SIGTERM,
+/// this leaves alone a signal that is ignored, as under nohup.
+void QuitOnHangUp() {
+  struct sigaction current {};
+  sigaction(SIGHUP, nullptr, &current);
+  if (current.sa_handler == SIG_DFL) std::signal(SIGHUP, NoteHangUp);
+}
+
 void SetIcon(SDL_Window* window) {
   const std::string file = AssetPath("icons/wrigglet.svg");
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(file.c_str()),
@@ -41,6 +55,7 @@ GameWindow::GameWindow(const Options& options)
     : graphics_({.title = "Wrigglet", .size = options.size}),
       launch_(options, std::random_device()(), SystemLocalTime),
       pointers_(graphics_) {
+  QuitOnHangUp();
   SetIcon(graphics_.Window());
   World& world = World::Current();
   world.screen = FitPlayArea(graphics_.SizeInPixels()).size;
@@ -63,6 +78,7 @@ void GameWindow::Run() {
 
 void GameWindow::HandleEvents() {
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
+  if (hungUp != 0) closed_ = true;
 }
 
 void GameWindow::Handle(const SDL_Event& event) {

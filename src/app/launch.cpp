@@ -44,8 +44,10 @@ Launch::~Launch() { SetPaused(true); }
 
 void Launch::Step(float dt) {
   world_.Step(dt);
-  save_.Poll();
+  SaveChanges();
 }
+
+void Launch::SaveChanges() { save_.Poll(); }
 
 void Launch::SetPaused(bool paused) {
   world_.SetPaused(paused);

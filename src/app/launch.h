@@ -24,7 +24,10 @@ class Launch {
   /// Closes the game: it is paused, which notes the time for offline earnings, and saved.
   ~Launch();
 
+  /// Steps the world, and saves what has changed.
   void Step(float dt);
+  /// Saves what has changed, as a step would: for a caller that lets time pass without steps.
+  void SaveChanges();
   /// Pausing returns once the save is on disk.
   void SetPaused(bool paused);
 

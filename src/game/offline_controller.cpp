@@ -24,6 +24,8 @@ namespace {
 constexpr RewardTiming kTiming{.payAfter = 1.3s, .closeAfter = 1.6s};
 /// An absence of this many seconds or fewer earns nothing.
 constexpr double kShortAbsence = 15;
+/// The stored time has whole seconds.
+constexpr double kRenewalInterval = 1;
 
 void RememberNow() {
   VariableManager::Instance().LastDateTime = DateTimeText(World::Current().Now());
@@ -60,6 +62,17 @@ void OfflineController::Awake() {
   ResetPanel();
 }
 
+// Should the game end without a pause, by a crash or a kill, the time away counts from the last
+// moment that it ran. Until this launch has looked at the last absence, that moment is the one
+// that the last launch left; and uncollected earnings go on counting from the departure that
+// earned them.
+void OfflineController::Update() {
+  const double now = World::Current().UnscaledTime();
+  if (now < nextRenewal_ || !hasChecked_ || HasEarningsWaiting()) return;
+  nextRenewal_ = now + kRenewalInterval;
+  RememberNow();
+}
+
 void OfflineController::OnPause(bool paused) {
   auto& vm = VariableManager::Instance();
   if (paused) {
@@ -84,6 +97,7 @@ void OfflineController::CalculateOfflineTime() {
     RememberNow();
   }
   vm.DoShowOffline = false;
+  hasChecked_ = true;
 }
 
 void OfflineController::SetOfflineUI(double secondsAway) {

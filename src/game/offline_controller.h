@@ -34,6 +34,7 @@ class OfflineController : public Component {
 
  private:
   void Awake() override;
+  void Update() override;
   void OnPause(bool paused) override;
 
   void SetOfflineUI(double secondsAway);
@@ -47,6 +48,10 @@ class OfflineController : public Component {
 
   Ref<Reward> reward_;
   Task opening_;
+  /// Whether this launch has looked at the last absence.
+  bool hasChecked_ = false;
+  /// In unscaled game time.
+  double nextRenewal_ = 0;
 };
 
 }  // namespace wrigglet

@@ -1,10 +1,17 @@
 // The two programs as their users meet them: from a shell.
+#include <array>
+#include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <string>
+#include <thread>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/store/data_folder.h"
 #include "support/test_world.h"
@@ -12,7 +19,68 @@
 namespace wrigglet {
 namespace {
 
+using nlohmann::json;
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::MatchesRegex;
+
+/// A program that runs beside the test, reading what the test sends, until it ends or is ended.
+class Running {
+ public:
+  /// `command` is for the shell.
+  explicit Running(const std::string& command) {
+    std::array<int, 2> in{};
+    std::array<int, 2> out{};
+    if (pipe2(in.data(), O_CLOEXEC) != 0 || pipe2(out.data(), O_CLOEXEC) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(in[0], STDIN_FILENO);
+      dup2(out[1], STDOUT_FILENO);
+      execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
+      _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    input_ = in[1];
+    output_ = fdopen(out[0], "r");
+  }
+  Running(const Running&) = delete;
+  ~Running() {
+    if (pid_ > 0 && !status_) Signal(SIGKILL);
+    if (pid_ > 0) Wait();
+    if (input_ >= 0) close(input_);
+    if (output_ != nullptr) std::fclose(output_);
+  }
+
+  void Send(std::string_view text) const {
+    ASSERT_EQ(write(input_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+
+  /// Waits for a line of its output; empty at its end.
+  std::string ReadLine() const {
+    std::string line;
+    for (int c = 0; (c = std::fgetc(output_)) != EOF && c != '\n';) line += static_cast<char>(c);
+    return line;
+  }
+
+  void Signal(int number) const { kill(pid_, number); }
+
+  /// Waits for the end, and returns the status that waitpid gives.
+  int Wait() {
+    if (!status_) {
+      int status = 0;
+      waitpid(pid_, &status, 0);
+      status_ = status;
+    }
+    return *status_;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int input_ = -1;
+  std::FILE* output_ = nullptr;
+  std::optional<int> status_;
+};
 
 struct Outcome {
   int status = 0;
@@ -38,7 +106,26 @@ class CommandLine : public testing::Test {
     return Run("wrigglet-drive --data-dir data " + options + " -", script);
   }
 
+  /// The command that starts one of the programs beside the test, in the test's folder, with no
+  /// display and no sound.
+  std::string Beside(const std::string& program) const {
+    const auto programs = std::filesystem::canonical("/proc/self/exe").parent_path();
+    return fmt::format(
+        "cd '{}' && exec env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "
+        "SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$PWD '{}'/{} 2>errors",
+        folder_.path.string(), programs.string(), program);
+  }
+
+  /// A player who is past every tutorial.
+  void StartPastTheTutorials() const {
+    std::filesystem::create_directories(data_);
+    std::ofstream(data_ / "save.json")
+        << R"({"isTutorialOver": 1, "isRvTutorialOver": 1, "isMaggotTutorialOver": 1, )"
+           R"("rateUsDone": 1})";
+  }
+
   TempFolder folder_;
+  std::filesystem::path data_ = folder_.path / "data";
 };
 
 TEST_F(CommandLine, AMistakeOrAFailureGetsOneLineAndItsStatus) {
@@ -102,6 +189,50 @@ TEST_F(CommandLine, ARestartKeepsProgressAndPaysForTheTimeAway) {
     EXPECT_EQ(after["store"].at(key), before["store"].at(key)) << key;
   }
   EXPECT_TRUE(after["store"].contains("offlineCells"));
+}
+
+TEST_F(CommandLine, AKillWhileTheDriverWaitsForALineLosesNoProgressNoLogAndNoTime) {
+  StartPastTheTutorials();
+  json seen;
+  {
+    Running driver(Beside("wrigglet-drive --data-dir data --clock '2030-01-15 12:00:00' -"));
+    driver.Send("wait 600\nsee\n");
+    seen = json::parse(driver.ReadLine());
+    // The program at the other end thinks over what it saw.
+    std::this_thread::sleep_for(3s);
+    driver.Signal(SIGKILL);
+    EXPECT_TRUE(WIFSIGNALED(driver.Wait()));
+  }
+  EXPECT_EQ(json::parse(ReadFile(data_ / "save.json")), seen["store"]);
+  EXPECT_THAT(ReadFile(data_ / "wrigglet.log"),
+              AllOf(HasSubstr("Game continue with"), HasSubstr("StartCat")));
+
+  // Back 20 s after the end, by the driver's clock, which follows the game's time.
+  const int later = static_cast<int>(seen["time"].get<double>()) + 20;
+  const json back = json::parse(
+      Drive("until videoBtn 10\nsee", fmt::format("--clock '2030-01-15 {:02}:{:02}:{:02}'",
+                                                  12 + later / 3600, later / 60 % 60, later % 60))
+          .out);
+  EXPECT_THAT(back["texts"]["offlineTimeTxt"].get<std::string>(), MatchesRegex("00:00:2[0-2]"));
+}
+
+TEST_F(CommandLine, AClosedTerminalEndsTheGameAsSigtermDoes) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    std::filesystem::remove_all(data_);
+    Running game(Beside("wrigglet --data-dir data --size 135x240"));
+    // The first level notes the time.
+    const auto isPlaying = [&] {
+      return FileExists(data_ / "save.json") &&
+             ReadFile(data_ / "save.json").find("lastDateTime") != std::string::npos;
+    };
+    for (int tries = 0; tries < 600 && !isPlaying(); ++tries) std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(isPlaying());
+    game.Signal(signal);
+    const int status = game.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_THAT(ReadFile(data_ / "save.json"), HasSubstr(R"("doShowOffline": 1)")) << "no pause";
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ namespace wrigglet {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -108,6 +109,41 @@ TEST_F(SaveFileTest, WithNoGoodCopyANewGameStartsAndBothFilesAreKept) {
   EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("new game")));
   EXPECT_EQ(ReadFile(folder.path / "save.json.damaged"), "one");
   EXPECT_EQ(ReadFile(folder.path / "save.json.bak.damaged"), "two");
+}
+
+TEST_F(SaveFileTest, ABadByteInATextCostsOnlyThatValueInTheSaveOrInTheBackup) {
+  const fs::path played = fs::path(WRIGGLET_TEST_SAVES) / "finished.json";
+  const std::string whole = ReadFile(played);
+  const StoredValues values = ReadSave(played);
+  int texts = 0;
+  for (const auto& [key, value] : values) {
+    if (!std::holds_alternative<std::string>(value)) continue;
+    ++texts;
+    const std::string quoted = '"' + key + '"';
+    const std::string start = quoted + ": \"";
+    std::string damaged = whole;
+    damaged.insert(damaged.find(start) + start.size(), "\xff");
+    StoredValues expected = values;
+    expected.erase(key);
+
+    for (const fs::path& file : {path, backup}) {
+      SCOPED_TRACE(key + " in " + file.filename().string());
+      fs::remove(path);
+      fs::remove(backup);
+      std::ofstream(file) << damaged;
+      const LogCapture log;
+      StoredSettings loaded;
+      SaveFile(path, loaded).Flush();
+      EXPECT_EQ(loaded.Snapshot(), expected);
+      const auto namesTheKey = AllOf(HasSubstr(quoted), HasSubstr("not valid UTF-8"));
+      if (file == path) {
+        EXPECT_THAT(log.Warnings(), ElementsAre(namesTheKey));
+      } else {
+        EXPECT_THAT(log.Warnings(), ElementsAre(namesTheKey, HasSubstr("Using the backup")));
+      }
+    }
+  }
+  EXPECT_EQ(texts, 48);
 }
 
 TEST_F(SaveFileTest, ADamagedSaveThatCannotBeMovedIsNotOverwritten) {

@@ -86,7 +86,7 @@ TEST(Json, HostileTextIsRefusedWithItsPlaceAndIsNeverQuoted) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"", "file:1:1: not valid"},
       {"{\n \"key\": \"secret", "file:2:16: not valid"},
-      {"{\"a\": \"secret\xc3\x28\"}", "not valid"},
+      {"{\"a\": \"secret\xff\",\n \xff}", "file:2:2: not valid"},
       {"{\"a\": \"secret\\", "not valid"},
       {"{\"a\": 1}\0secret"s, "not valid"},
       {"{\"a\":" + std::string(200000, '[') + std::string(200000, ']') + "}", "nested too deeply"},
@@ -95,6 +95,37 @@ TEST(Json, HostileTextIsRefusedWithItsPlaceAndIsNeverQuoted) {
   for (const auto& test : cases) {
     EXPECT_THAT([&] { ParseJsonObject(test.first, "file"); },
                 ThrowsMessage<FileError>(AllOf(HasSubstr(test.second), Not(HasSubstr("secret")))));
+  }
+}
+
+TEST(Json, TextThatIsNotUtf8SpoilsOnlyTheMemberThatHoldsIt) {
+  // Each holds one member that must be left out, "bad", among others that must stay.
+  const std::vector<std::string> cases = {
+      "{\"bad\": \"secret\xff\"}",
+      "{\"bad\": \"secret\xc3\x28\"}",
+      "{\"bad\": \"over\xc0\xaflong\"}",
+      "{\"bad\": \"surrogate \xed\xa0\x80\"}",
+      "{\"bad\": \"beyond \xf4\x90\x80\x80\"}",
+      "{\"bad\": \"cut \xe2\x82\"}",
+      "{\"bad\": \"alone \\ud83d\"}",
+      "{\"bad\": \"alone \\udc1b\\ud83d\"}",
+      "{\"bad\": {\"rows\": [1, \"\xff\"]}}",
+      "{\"bad\": {\"\xff\": 1}}",
+      "{\"bad\": 1, \"b\\u0061d\": \"\xff\"}",
+      "{\"good\": \"\xff\", \"good\": 1, \"bad\": \"\\\"\xff\"}",
+      "{\"\xff\": 1, \"bad\": \"\xff\"}",
+  };
+  const nlohmann::json kept = {{"good", 1}, {"text", "caf\u00e9 \U0001f41b \U0001f41b"}};
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    const LogCapture log;
+    const std::string others = R"({"good": 1, "text": "caf\u00e9 \ud83d\udc1b )"
+                               "\xf0\x9f\x90\x9b\", ";
+    const nlohmann::json object = ParseJsonObject(others + text.substr(1), "file");
+    EXPECT_EQ(object, kept);
+    EXPECT_THAT(log.Warnings(),
+                ElementsAre(AllOf(HasSubstr("file: "), HasSubstr("\"bad\""),
+                                  Not(HasSubstr("\"good\"")), Not(HasSubstr("secret")))));
   }
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "core/date_text.h"
 #include "game/flow_fixture.h"
 #include "game/offline_controller.h"
 
@@ -100,6 +101,34 @@ TEST(Offline, CountsAClosedWindowAndKeepsEarningsThatWereNotCollected) {
   TestGame game({.save = save, .later = 10min});
   game.Until("videoBtn", 5s);
   EXPECT_NEAR(Earned(), 24000, 50);
+}
+
+TEST(Offline, AfterACrashTheTimeAwayCountsFromTheLastMomentPlayed) {
+  GameSetup setup = TwentyMaggots();
+  {
+    TestGame game(setup);
+    game.Wait(2min);
+    // Killed: no pause, no closing.
+    setup.save = game.Store().Snapshot();
+  }
+  setup.later = 2min + 20s;
+  {
+    TestGame game(setup);
+    game.Until("videoBtn", 5s);
+    EXPECT_NEAR(Earned(), 20 * 20 * 2, 100);
+    game.Wait(1min);
+    setup.save = game.Store().Snapshot();
+  }
+  // The earnings that were not collected count from the first departure.
+  setup.later += 1min + 10s;
+  TestGame game(setup);
+  game.Until("videoBtn", 5s);
+  EXPECT_NEAR(Earned(), 20 * 90 * 2, 100);
+  game.Tap("videoBtn");
+  game.Wait(1min);
+  const auto left = ParseDateTime(Vm().LastDateTime.Get());
+  ASSERT_TRUE(left);
+  EXPECT_LE(std::chrono::floor<std::chrono::seconds>(World::Current().Now()) - *left, 1s);
 }
 
 TEST(Offline, LeavingDuringACollectPaysItAndOpensAFreshPanel) {

@@ -15,6 +15,7 @@
 namespace wrigglet {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -89,6 +90,21 @@ TEST_F(Services, ARemoteFileThatIsNoObjectFailsBothFetchesWithOneWarning) {
   EXPECT_TRUE(first.IsFaulted() && second.IsFaulted());
   EXPECT_EQ(Get<PublisherSdk>().GetValue("n"), "1");
   EXPECT_THAT(world.log.Warnings(), ElementsAre(HasSubstr("other.json")));
+}
+
+TEST_F(Services, ABadByteInTheRemoteFileCostsOnlyTheValueThatHoldsIt) {
+  std::ofstream(folder.File("remote-config.json")) << "{\"t\": \"Cat\xff\", \"n\": 7}";
+  AttachServices(folder);
+  auto& service = Get<RemoteConfigService>();
+  service.SetDefaults({{"t", "Rat"}});
+  service.Fetch();
+  world.Step();
+  service.Activate();
+  world.Step();
+  EXPECT_EQ(service.GetValue("t"), "Rat");
+  EXPECT_EQ(service.GetValue("n"), "7");
+  EXPECT_THAT(world.log.Warnings(),
+              ElementsAre(AllOf(HasSubstr("remote-config.json"), HasSubstr("\"t\""))));
 }
 
 TEST_F(Services, SettingsOverrideOnlyWhatTheyGetRight) {

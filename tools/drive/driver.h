@@ -18,6 +18,8 @@ class Driver final : public Player {
   Driver(const Options& options, std::uint64_t seed, LocalTime clock);
 
   void StepFrame() override { launch_.Step(kStep); }
+  /// Between commands: writes what has changed, at the pace at which frames do.
+  void SaveChanges() { launch_.SaveChanges(); }
   void Away(LocalTime::duration time) override;
   void Shot(const std::filesystem::path& file);
 

@@ -1,4 +1,3 @@
-#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -7,10 +6,15 @@
 #include <fmt/core.h>
 
 #include "core/date_text.h"
+#include "drive/input_lines.h"
 #include "drive/script.h"
 
 namespace wrigglet {
 namespace {
+
+/// How often the game is saved while it waits for a line, if anything has changed. With the
+/// save's own pace this keeps every change on disk within a second.
+constexpr std::chrono::milliseconds kIdleInterval{250};
 
 struct DriveOptions : Options {
   std::uint64_t seed = 1;
@@ -30,12 +34,22 @@ LocalTime ParseClock(const std::string& text) {
   return *time;
 }
 
+using NextLine = std::function<std::optional<std::string>()>;
+
+NextLine LinesOf(std::istream& script) {
+  return [&script]() -> std::optional<std::string> {
+    std::string line;
+    if (!std::getline(script, line)) return std::nullopt;
+    return line;
+  };
+}
+
 /// Hands each line's command to `use`, and says which line it was if either goes wrong.
-void ForEachCommand(std::istream& script, const std::function<void(const Command&)>& use) {
-  std::string line;
-  for (int number = 1; std::getline(script, line); ++number) {
+void ForEachCommand(const NextLine& next, const std::function<void(const Command&)>& use) {
+  int number = 1;
+  for (std::optional<std::string> line; (line = next()); ++number) {
     try {
-      use(ParseCommand(line));
+      use(ParseCommand(*line));
     } catch (const ScriptError& error) {
       throw CLI::ValidationError(fmt::format("line {}", number), error.what());
     } catch (const std::exception& error) {
@@ -45,16 +59,20 @@ void ForEachCommand(std::istream& script, const std::function<void(const Command
 }
 
 // A file is checked whole before the game starts. Standard input is obeyed line by line, so that
-// another program can answer what it sees.
+// another program can answer what it sees; while that program thinks, the game is saved.
 void Drive(const DriveOptions& options) {
-  std::stringstream file;
+  std::istringstream file;
   if (options.script != "-") {
     file.str(ReadFile(options.script));
     std::istringstream copy(file.str());
-    ForEachCommand(copy, [](const Command&) {});
+    ForEachCommand(LinesOf(copy), [](const Command&) {});
   }
   Driver driver(options, options.seed, options.clock);
-  ForEachCommand(options.script == "-" ? std::cin : file,
+  InputLines input;
+  const NextLine fromInput = [&] {
+    return input.Next([&] { driver.SaveChanges(); }, kIdleInterval);
+  };
+  ForEachCommand(options.script == "-" ? fromInput : LinesOf(file),
                  [&](const Command& command) { command(driver); });
 }
 

@@ -11,9 +11,11 @@
 
 namespace wrigglet {
 
-/// Parses `text`, which must be one JSON object. Bad syntax, bad UTF-8 and absurdly deep nesting
-/// throw a `FileError` that names `source` and the place, and never quotes the text. A number too
-/// large for a double spoils only itself: it comes back as a string.
+/// Parses `text`, which must be one JSON object. Bad syntax and absurdly deep nesting throw a
+/// `FileError` that names `source` and the place, and never quotes the text. A number too large for
+/// a double spoils only itself: it comes back as a string. Text that is not UTF-8 spoils only the
+/// member of the object that holds it, in its key or anywhere in its value: the member is left out,
+/// with one warning that names its key.
 nlohmann::json ParseJsonObject(std::string_view text, std::string_view source);
 
 /// `ParseJsonObject` of a file; one that cannot be read throws `FileError` too.

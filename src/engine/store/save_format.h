@@ -13,7 +13,7 @@ namespace wrigglet {
 std::string SaveText(const StoredValues& values);
 
 /// Throws `FileError` unless the file holds a JSON object. Values that the store has no type for
-/// are left out, with one warning.
+/// are left out, with one warning, and so are texts that are not UTF-8.
 StoredValues ReadSave(const std::filesystem::path& path);
 
 }  // namespace wrigglet
