@@ -27,7 +27,7 @@ std::array<float, Mixer::kChannels> PanGains(float volume, float pan) {
 
 Mixer::Mixer()
     : limiter_({.ceiling = kCeiling, .lookahead = kLookahead, .release = kRelease}),
-      delay_(kLookahead) {}
+      delay_(limiter_.Latency()) {}
 
 Mixer::Playback Mixer::Start(AudioClipPtr clip, float volume, float pan, bool loop) {
   const Playback playback = ++lastPlayback_;
