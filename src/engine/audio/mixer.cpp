@@ -113,8 +113,8 @@ void Mixer::Master(std::span<std::int16_t> frames) {
       frame[channel] = kGain * sum_[i * kChannels + channel];
       peak = std::max(peak, std::abs(frame[channel]));
     }
-    const float gain =
-        limiter_.Gain(peak) * std::lerp(fromVolume, appliedMasterVolume_, static_cast<float>(i + 1) / count);
+    const float gain = limiter_.Gain(peak) * std::lerp(fromVolume, appliedMasterVolume_,
+                                                       static_cast<float>(i + 1) / count);
     std::array<float, kChannels>& late = delay_[delayNext_];
     for (int channel = 0; channel < kChannels; ++channel) {
       frames[i * kChannels + channel] = static_cast<std::int16_t>(
