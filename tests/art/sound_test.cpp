@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <optional>
 #include <span>
 
 #include <gmock/gmock.h>
@@ -7,6 +9,7 @@
 #include "art/sound/recipe.h"
 #include "art/sound/sound_library.h"
 #include "art/sound/synthesiser.h"
+#include "engine/audio/mixer.h"
 #include "engine/base/assets.h"
 #include "support/test_world.h"
 
@@ -90,6 +93,74 @@ TEST(Sounds, EachIsAudibleLeavesRoomForOthersAndDoesNotClick) {
   }
   EXPECT_GT(sounds, 0);
   EXPECT_THROW(LoadSound("none_such"), AssetError);
+}
+
+/// The loudest sample of each channel, and how far apart the two are at most.
+struct Stretch {
+  int leftPeak = 0;
+  int rightPeak = 0;
+  int widestGap = 0;
+  /// How much louder the left is than the right, in power.
+  double leftOverRight = 0;
+};
+
+/// A level at its busiest, mixed as the game mixes it: the tune, a colony biting as fast as the eat
+/// sound may start again, and then every other effect at once while a crow flies across.
+TEST(Sounds, ABusyLevelStaysUnderTheCeilingAndIsStereoOnlyWhereSomethingMoves) {
+  constexpr std::size_t kBlock = 1024;
+  constexpr double kBiteEvery = 0.09;
+  const TestWorld world;
+  Mixer mixer;
+  mixer.Start(LoadSound("music"), 1, 0, true);
+  const std::array bites{LoadSound("eat_1"), LoadSound("eat_2"), LoadSound("eat_3"),
+                         LoadSound("eat_4")};
+  Mixer::Playback bite = 0;
+  double nextBite = 0;
+  double time = 0;
+  std::optional<Mixer::Playback> crow;
+  const auto play = [&](double seconds) {
+    Stretch stretch;
+    double power = 0;
+    for (const double end = time + seconds; time < end; time += double{kBlock} / kSampleRate) {
+      if (time >= nextBite) {
+        mixer.Stop(bite);
+        bite = mixer.Start(bites[static_cast<std::size_t>(nextBite * 100) % bites.size()], 1, 0,
+                           false);
+        nextBite += kBiteEvery;
+      }
+      // From off the screen on the left to the middle, as the game hears a crow fly in.
+      if (crow) mixer.SetPan(*crow, static_cast<float>(std::min(0.0, time - 5.5 - 0.9)));
+      std::array<std::int16_t, kBlock * Mixer::kChannels> frames{};
+      mixer.Render(frames);
+      for (std::size_t i = 0; i < frames.size(); i += Mixer::kChannels) {
+        const int left = frames[i];
+        const int right = frames[i + 1];
+        stretch.leftPeak = std::max(stretch.leftPeak, std::abs(left));
+        stretch.rightPeak = std::max(stretch.rightPeak, std::abs(right));
+        stretch.widestGap = std::max(stretch.widestGap, std::abs(left - right));
+        power += static_cast<double>(left * left) - right * right;
+      }
+    }
+    stretch.leftOverRight = power;
+    return stretch;
+  };
+  const int ceiling = std::lround(Mixer::kCeiling * 32767);
+
+  const Stretch chewing = play(5.5);
+  EXPECT_LE(std::max(chewing.leftPeak, chewing.rightPeak), ceiling);
+  EXPECT_GT(chewing.leftPeak, ceiling / 4);
+  EXPECT_EQ(chewing.widestGap, 0);
+
+  crow = mixer.Start(LoadSound("crow_come"), 1, -0.9F, false);
+  mixer.Start(LoadSound("collect"), 1, -0.1F, false);
+  for (const char* effect : {"level_complete", "chicken_come", "fly_come", "upgrade", "upgrade_2",
+                             "number_upgrade", "toilet", "button", "no_coin"}) {
+    mixer.Start(LoadSound(effect), 1, 0, false);
+  }
+  const Stretch everything = play(2.5);
+  EXPECT_LE(std::max(everything.leftPeak, everything.rightPeak), ceiling);
+  EXPECT_GT(everything.widestGap, ceiling / 10);
+  EXPECT_GT(everything.leftOverRight, 0);
 }
 
 }  // namespace

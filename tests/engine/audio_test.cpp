@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "support/test_world.h"
 
 namespace wrigglet {
@@ -14,18 +15,21 @@ namespace {
 
 class FakeDevice final : public AudioDevice {
  public:
-  Playback Start(AudioClipPtr /*clip*/, float volume, bool /*loop*/) override {
+  Playback Start(AudioClipPtr /*clip*/, float volume, float pan, bool /*loop*/) override {
     volumes[++starts] = volume;
+    pans[starts] = pan;
     return starts;
   }
   void Stop(Playback playback) override { volumes.erase(playback); }
   void SetVolume(Playback playback, float volume) override { volumes.at(playback) = volume; }
+  void SetPan(Playback playback, float pan) override { pans.at(playback) = pan; }
   void SetMasterVolume(float /*volume*/) override {}
   void SetPaused(bool /*paused*/) override {}
 
   Playback starts = 0;
   /// Of what has been started and not stopped.
   std::map<Playback, float> volumes;
+  std::map<Playback, float> pans;
 };
 
 FakeDevice& AttachFakeDevice(TestWorld& world) {
@@ -75,8 +79,10 @@ TEST(AudioSource, ATuneStartsOnceItIsMadeFollowsItsVolumeAndEndsWithItsNode) {
   source.clip->samples.Get();
   world.Step();
   source.volume = 0.25F;
+  source.pan = -0.5F;
   world.Step();
   EXPECT_THAT(device.volumes, testing::ElementsAre(testing::Pair(1, 0.25F)));
+  EXPECT_THAT(device.pans, testing::ElementsAre(testing::Pair(1, -0.5F)));
 
   source.GetNode().Destroy();
   world.Step();
@@ -100,19 +106,21 @@ TEST(AudioDevice, IsAbsentWhereThereIsNoDriver) {
   EXPECT_EQ(OpenAudioDevice(), nullptr);
 }
 
-/// Whether the recording comes to end in `level`, once the mixer has caught up.
-bool MixSettlesAt(const std::filesystem::path& recording, std::int16_t level) {
+/// Whether the recording comes to end in a frame of about these levels, once the mixer has caught
+/// up.
+bool MixSettlesAt(const std::filesystem::path& recording, float left, float right) {
   for (int tries = 0; tries < 2000; ++tries) {
     std::ifstream file(recording, std::ios::binary);
-    std::int16_t last = 0;
-    file.seekg(-2, std::ios::end).read(reinterpret_cast<char*>(&last), sizeof last);
-    if (file && last == level) return true;
+    std::array<std::int16_t, Mixer::kChannels> last{};
+    file.seekg(-static_cast<int>(sizeof last), std::ios::end)
+        .read(reinterpret_cast<char*>(last.data()), sizeof last);
+    if (file && std::abs(last[0] - left) <= 1 && std::abs(last[1] - right) <= 1) return true;
     std::this_thread::sleep_for(5ms);
   }
   return false;
 }
 
-TEST(AudioDevice, MixesLoopsPausesAndStops) {
+TEST(AudioDevice, MixesLoopsPlacesPausesAndStops) {
   const TempFolder folder;
   const auto recording = folder.path / "mix.raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -120,17 +128,21 @@ TEST(AudioDevice, MixesLoopsPausesAndStops) {
   const auto device = OpenAudioDevice();
   ASSERT_NE(device, nullptr);
 
+  // Quiet enough that the limiter leaves it alone.
   const AudioClipPtr hum = Clip(Deferred<Samples>::Of(Samples(100, 1000)));
-  const auto loud = device->Start(hum, 1, true);
-  device->Start(hum, 0.5F, true);
-  EXPECT_TRUE(MixSettlesAt(recording, 1500));
+  const float centre = 1000 * Mixer::kGain * std::sqrt(0.5F);
+  const auto loud = device->Start(hum, 1, 0, true);
+  const auto left = device->Start(hum, 0.5F, -1, true);
+  EXPECT_TRUE(MixSettlesAt(recording, centre + 500 * Mixer::kGain, centre));
+  device->SetPan(left, 1);
+  EXPECT_TRUE(MixSettlesAt(recording, centre, centre + 500 * Mixer::kGain));
   device->SetPaused(true);
-  EXPECT_TRUE(MixSettlesAt(recording, 0));
+  EXPECT_TRUE(MixSettlesAt(recording, 0, 0));
   device->SetPaused(false);
   device->Stop(loud);
-  EXPECT_TRUE(MixSettlesAt(recording, 500));
+  EXPECT_TRUE(MixSettlesAt(recording, 0, 500 * Mixer::kGain));
   device->SetMasterVolume(0);
-  EXPECT_TRUE(MixSettlesAt(recording, 0));
+  EXPECT_TRUE(MixSettlesAt(recording, 0, 0));
   device->SetMasterVolume(1);
 }
 

@@ -1,6 +1,8 @@
+#include "art/sound/sound_library.h"
 #include "engine/draw/creature_renderer.h"
 #include "events/birds/crow_handler.h"
 #include "events/level_event_game.h"
+#include "support/sound_recorder.h"
 
 namespace wrigglet {
 namespace {
@@ -18,6 +20,7 @@ struct BirdCase {
   int reward;
   bool leavesWhereItCame;
   const char* call;
+  const char* leavingCall;
 };
 
 void PrintTo(const BirdCase& bird, std::ostream* out) { *out << bird.control; }
@@ -42,9 +45,9 @@ class EachBird : public testing::TestWithParam<BirdCase> {
 INSTANTIATE_TEST_SUITE_P(Birds, EachBird,
                          testing::Values(BirdCase{"chickenObj", kChickens,
                                                   &GameData::gameChickenTime, 6, 2, 200, true,
-                                                  "chicken_come"},
+                                                  "chicken_come", nullptr},
                                          BirdCase{"crowObj", kCrows, &GameData::gameCrowTime, 5, 1,
-                                                  100, false, "crow_come"}));
+                                                  100, false, "crow_come", "crow_go"}));
 
 TEST_P(EachBird, IgnoredItCarriesOffTheOldestMaggots) {
   const int appetite = GetParam().appetite;
@@ -73,6 +76,36 @@ TEST_P(EachBird, IgnoredItCarriesOffTheOldestMaggots) {
                   GetParam().leavesWhereItCame ? cameFrom : -cameFrom);
   game.Wait(0.6s);
   EXPECT_FALSE(bird);
+}
+
+TEST_P(EachBird, IsHeardFromWhereItFlies) {
+  LevelEventGame game(8, GetParam().remote);
+  game.FreezeColony();
+  const SoundRecorder& speakers = SoundRecorder::Attach();
+  for (const char* call : {"crow_come", "crow_go", "chicken_come"}) LoadSound(call)->samples.Get();
+  const Ref<BirdClicker> bird = AwaitBird(game);
+  const float cameFrom = bird->isRight ? 1 : -1;
+  game.Wait(Handler().inSpeed + 3s + Handler().outSpeed);
+
+  const auto glides = [](const std::vector<float>& pans) {
+    for (std::size_t i = 1; i < pans.size(); ++i) {
+      if (std::abs(pans[i] - pans[i - 1]) > 0.02F) return false;
+    }
+    return true;
+  };
+  const auto calls = speakers.Of(GetParam().call);
+  ASSERT_EQ(calls.size(), 1);
+  const std::vector<float>& coming = calls[0].pans;
+  EXPECT_GT(coming.front() * cameFrom, 0.5F);
+  EXPECT_LT(coming.back() * cameFrom, coming.front() * cameFrom - 0.1F);
+  EXPECT_TRUE(glides(coming));
+
+  if (GetParam().leavingCall == nullptr) return;
+  const auto leaving = speakers.Of(GetParam().leavingCall);
+  ASSERT_EQ(leaving.size(), 1);
+  const float goesTo = GetParam().leavesWhereItCame ? cameFrom : -cameFrom;
+  EXPECT_GT(leaving[0].pans.back() * goesTo, leaving[0].pans.front() * goesTo + 0.05F);
+  EXPECT_TRUE(glides(leaving[0].pans));
 }
 
 TEST_P(EachBird, TappedItTakesNothingAndPaysOnce) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "art/sound/sound_library.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/links.h"
 #include "engine/ui/image.h"
@@ -8,6 +9,7 @@
 #include "game/feedback/haptic_controller.h"
 #include "game/flow_fixture.h"
 #include "services/service_settings.h"
+#include "support/sound_recorder.h"
 
 namespace wrigglet {
 namespace {
@@ -26,6 +28,34 @@ TEST(Sound, AnUpgradePlaysTwoSourcesAndWhatIsNoEffectPlaysNothing) {
   PlaySound(AudioType::Bg);
   PlaySound(static_cast<AudioType>(13));
   EXPECT_EQ(Played("music"), 1);
+}
+
+TEST(Sound, CoinsAreHeardTowardTheCounterAndBitesFromTheMiddle) {
+  TestGame game({.save = Idle()});
+  const SoundRecorder& speakers = SoundRecorder::Attach();
+  for (const char* sound : {"collect", "eat_1", "eat_2", "eat_3", "eat_4"}) {
+    LoadSound(sound)->samples.Get();
+  }
+  for (int bite = 0; bite < 8; ++bite) {
+    PlaySound(AudioType::MaggotEat);
+    game.Wait(0.1s);
+  }
+  Ui().CollectEffect();
+  PlaySound(AudioType::MaggotEat);
+  game.Wait(0.1s);
+
+  const float counter = Ui().coinTarget->Position().x;
+  ASSERT_NE(counter, 0);
+  const auto coins = speakers.Of("collect");
+  ASSERT_EQ(coins.size(), 1);
+  EXPECT_GT(coins[0].pans.back() * counter, 0);
+  int bites = 0;
+  for (const auto& [clip, pans] : speakers.heard) {
+    if (!clip.starts_with("eat")) continue;
+    ++bites;
+    EXPECT_THAT(pans, testing::Each(0));
+  }
+  EXPECT_EQ(bites, 9);
 }
 
 TEST(Sound, CanBePausedAltogether) {

@@ -1,91 +1,76 @@
 #include "engine/audio/audio_device.h"
 
-#include <algorithm>
-#include <array>
+#include <mutex>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/audio/mixer.h"
 #include "engine/base/log.h"
 
 namespace wrigglet {
 namespace {
 
-constexpr int kChannels = 24;
 /// 23 ms: quick enough to follow a tap, and long enough to ride out a busy frame.
 constexpr int kBufferSamples = 1024;
-constexpr int kFadeMilliseconds = 70;
 
-int MixerVolume(float volume) {
-  return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME));
-}
-
+/// SDL_mixer opens the device and converts for whatever the hardware wants. The mixing is the
+/// game's own: the library's adds up in 16 bits, so a busy moment clips, and it cannot hold peaks
+/// down.
 class MixerDevice final : public AudioDevice {
  public:
-  MixerDevice() { Mix_AllocateChannels(kChannels); }
+  MixerDevice() {
+    Mix_AllocateChannels(0);
+    Mix_HookMusic(&MixerDevice::Fill, this);
+  }
   ~MixerDevice() override {
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+  MixerDevice(const MixerDevice&) = delete;
+  MixerDevice& operator=(const MixerDevice&) = delete;
 
-  Playback Start(AudioClipPtr clip, float volume, bool loop) override {
-    const Playback playback = ++lastPlayback_;
-    const int index = Mix_GroupAvailable(-1);
-    if (index < 0) return playback;
-
-    // The mixer only reads the samples, though its chunk does not say so.
-    auto& samples = const_cast<Samples&>(clip->samples.Get());
-    Channel& channel = channels_.at(index);
-    channel.playback = playback;
-    channel.clip = std::move(clip);
-    channel.chunk = {.abuf = reinterpret_cast<Uint8*>(samples.data()),
-                     .alen = static_cast<Uint32>(samples.size() * sizeof(samples[0])),
-                     .volume = MIX_MAX_VOLUME};
-    Mix_Volume(index, MixerVolume(volume));
-    Mix_PlayChannel(index, &channel.chunk, loop ? -1 : 0);
-    if (paused_) Mix_Pause(index);
-    return playback;
+  Playback Start(AudioClipPtr clip, float volume, float pan, bool loop) override {
+    const std::scoped_lock lock(mutex_);
+    return mixer_.Start(std::move(clip), volume, pan, loop);
   }
 
   void Stop(Playback playback) override {
-    const int index = ChannelOf(playback);
-    if (index < 0) return;
-    channels_.at(index).playback = 0;
-    // The mixer will not fade a channel that is already silent.
-    if (Mix_FadeOutChannel(index, kFadeMilliseconds) == 0) Mix_HaltChannel(index);
+    const std::scoped_lock lock(mutex_);
+    mixer_.Stop(playback);
   }
 
   void SetVolume(Playback playback, float volume) override {
-    if (const int index = ChannelOf(playback); index >= 0) Mix_Volume(index, MixerVolume(volume));
+    const std::scoped_lock lock(mutex_);
+    mixer_.SetVolume(playback, volume);
   }
 
-  void SetMasterVolume(float volume) override { Mix_MasterVolume(MixerVolume(volume)); }
+  void SetPan(Playback playback, float pan) override {
+    const std::scoped_lock lock(mutex_);
+    mixer_.SetPan(playback, pan);
+  }
+
+  void SetMasterVolume(float volume) override {
+    const std::scoped_lock lock(mutex_);
+    mixer_.SetMasterVolume(volume);
+  }
 
   void SetPaused(bool paused) override {
-    paused_ = paused;
-    if (paused) {
-      Mix_Pause(-1);
-    } else {
-      Mix_Resume(-1);
-    }
+    const std::scoped_lock lock(mutex_);
+    mixer_.SetPaused(paused);
   }
 
  private:
-  /// Holds on to its clip until it is used again, since the mixer reads it on another thread.
-  struct Channel {
-    Playback playback = 0;
-    AudioClipPtr clip;
-    Mix_Chunk chunk{};
-  };
-
-  int ChannelOf(Playback playback) const {
-    const auto* found = std::ranges::find(channels_, playback, &Channel::playback);
-    return found == channels_.end() ? -1 : static_cast<int>(found - channels_.begin());
+  /// On the sound thread.
+  static void Fill(void* device, Uint8* stream, int bytes) {
+    auto& self = *static_cast<MixerDevice*>(device);
+    const std::scoped_lock lock(self.mutex_);
+    self.mixer_.Render({reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)});
   }
 
-  std::array<Channel, kChannels> channels_;
-  Playback lastPlayback_ = 0;
-  bool paused_ = false;
+  std::mutex mutex_;
+  Mixer mixer_;
 };
 
 }  // namespace
@@ -93,8 +78,8 @@ class MixerDevice final : public AudioDevice {
 std::unique_ptr<AudioDevice> OpenAudioDevice() {
   const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   // No change of format is allowed, so SDL converts for whatever the hardware wants.
-  if (initialised &&
-      Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0) {
+  if (initialised && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, Mixer::kChannels,
+                                         kBufferSamples, nullptr, 0) == 0) {
     return std::make_unique<MixerDevice>();
   }
   LogInfo("Playing without sound: {}", SDL_GetError());

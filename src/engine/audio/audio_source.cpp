@@ -44,13 +44,18 @@ void AudioSource::Update() {
     playbackVolume_ = volume;
     Device()->SetVolume(*playback_, volume);
   }
+  if (playback_ && pan != playbackPan_) {
+    playbackPan_ = pan;
+    Device()->SetPan(*playback_, pan);
+  }
 }
 
 void AudioSource::SoundWhenReady(AudioDevice& device) {
   if (waiting_->samples.TryGet() == nullptr) return;
-  playback_ = device.Start(std::exchange(waiting_, nullptr), volume, loop);
+  playback_ = device.Start(std::exchange(waiting_, nullptr), volume, pan, loop);
   playbackBegan_ = Now();
   playbackVolume_ = volume;
+  playbackPan_ = pan;
 }
 
 void AudioSource::Silence() {

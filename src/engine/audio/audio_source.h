@@ -22,6 +22,8 @@ class AudioSource : public Component {
   AudioClipPtr clip;
   /// From 0 to 1.
   float volume = 1;
+  /// From -1, all on the left, to 1, all on the right. It may change while the clip plays.
+  float pan = 0;
   bool loop = false;
 
  protected:
@@ -39,6 +41,7 @@ class AudioSource : public Component {
   std::optional<AudioDevice::Playback> playback_;
   double playbackBegan_ = 0;
   float playbackVolume_ = 1;
+  float playbackPan_ = 0;
 };
 
 }  // namespace wrigglet

@@ -123,7 +123,7 @@ BirdClicker& BirdHandler::Enter(bool isRight) {
   bird.GetNode().SetPosition(start);
   bird.GetNode().SetLocalEuler({0, EulerFacing(midPos - start).y, 0});
   bird.birdAnim->Play(kind_.approachAnim);
-  PlaySound(kind_.arrivalSound);
+  PlaySound(kind_.arrivalSound, bird.GetNode());
   return bird;
 }
 
@@ -146,7 +146,7 @@ Routine BirdHandler::Return(Ref<BirdClicker> bird, Ease pace) {
   bird->SetCanClick(false);
   bird->birdAnim->speed = kind_.leaveAnimSpeed;
   bird->birdAnim->Play(kind_.leaveAnim);
-  if (kind_.leaveSound) PlaySound(*kind_.leaveSound);
+  if (kind_.leaveSound) PlaySound(*kind_.leaveSound, bird->GetNode());
   Reset();
 
   const Vec3 exit = Starts(bird->isRight != kind_.flies).at(bird->posInx);
