@@ -13,7 +13,8 @@ namespace wrigglet {
 
 /// Worth `Value` x 10^`Exp`. Arithmetic yields the normal form, 0.1 <= `Value` < 1, and never goes
 /// below zero: a negative result is (0, 0). A term over 16 digits smaller than the other is
-/// ignored.
+/// ignored. Whole numbers up to 10^15 are exact: made from a number, worked out, compared, counted
+/// or read back from the save, 14 stays 14.
 struct IdleCurrency {
   /// Exponents stop here, so that no sum of two can overflow.
   static constexpr int kMaxExp = 1'000'000'000;
@@ -114,6 +115,8 @@ struct IdleCurrency {
   }
 
  private:
+  /// Truncated toward zero.
+  double WholePart() const;
   /// The whole part, which must be at least `lowest` and less than `limit`.
   double WholePartWithin(double lowest, double limit) const;
 };

@@ -38,17 +38,18 @@ int VariableManager::CurrentEnv() const {
   return finished >= TotalEnv1Animals ? 1 : 0;
 }
 
+IdleCurrency VariableManager::ShownBalance() const {
+  if (!roll_) return PlayerCurrency.Get();
+  // Blended as amounts, because a balance outgrows every floating-point type.
+  const float share = roll_->elapsed / kCounterRollSeconds;
+  return roll_->from * (1 - share) + roll_->to * share;
+}
+
 void VariableManager::Update() {
   if (!roll_) return;
   roll_->elapsed += DeltaTime();
-  if (roll_->elapsed >= kCounterRollSeconds) {
-    roll_.reset();
-    CounterRolled.Raise(PlayerCurrency.Get().ToShortString());
-    return;
-  }
-  // Blended as amounts, because a balance outgrows every floating-point type.
-  const float share = roll_->elapsed / kCounterRollSeconds;
-  CounterRolled.Raise((roll_->from * (1 - share) + roll_->to * share).ToShortString());
+  if (roll_->elapsed >= kCounterRollSeconds) roll_.reset();
+  CounterRolled.Raise(ShownBalance().ToShortString());
 }
 
 }  // namespace wrigglet

@@ -262,6 +262,9 @@ class VariableManager : public GenericSingletonClass<VariableManager> {
   /// The furthest environment that the player has reached.
   int CurrentEnv() const;
 
+  /// What the balance counters show: while they roll, the balance on its way from the old one.
+  IdleCurrency ShownBalance() const;
+
   /// One frame of an event's countdown.
   void CheckSquid() { squid.Check(); }
   void CheckHoneyComb() { honeyComb.Check(); }

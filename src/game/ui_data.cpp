@@ -56,7 +56,7 @@ void UIData::ShowUIData() {
   int replaced = 0;
   for (const SpecialKind& kind : kSpecialMaggots) replaced += vm.*kind.replaced;
 
-  ShowBalance(vm.PlayerCurrency.Get().ToShortString());
+  ShowBalance(vm.ShownBalance().ToShortString());
   Write((vm.CurrentMaggotNo.Get() + replaced).ToShortString(), {maggotNoText, squidMagNo});
   Write(std::to_string(vm.CurrentFlyNo), {flyNoText, flyNoGameText, flyPopUpNoText});
   fruitMaggotNo->SetText(std::to_string(vm.CurrentFruitMaggot + replaced));

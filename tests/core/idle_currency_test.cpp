@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,62 @@ TEST(IdleCurrency, CountingUpThroughTheSaveNeverLosesOne) {
   for (int expected = 1; expected <= 5000; ++expected) {
     count = IdleCurrency::FromStoredText((count + 1).ToStoredText()).value();
     ASSERT_EQ(static_cast<int>(count), expected);
+  }
+}
+
+/// Whole numbers are counts of maggots and prices, and must survive every road that they take.
+void ExpectExactWhole(double whole) {
+  SCOPED_TRACE(testing::Message() << std::fixed << whole);
+  const IdleCurrency amount(whole);
+  const IdleCurrency stored = IdleCurrency::FromStoredText(amount.ToStoredText()).value();
+  EXPECT_TRUE(stored.Equals(amount)) << stored.ToStoredText();
+  EXPECT_EQ(IdleCurrency::Compare(stored, whole), 0);
+  EXPECT_LT(stored, whole + 1);
+  EXPECT_GT(stored, whole - 1);
+  EXPECT_EQ(stored.RealValue(), whole);
+  EXPECT_TRUE((IdleCurrency(whole - 1) + 1).Equals(amount));
+  EXPECT_TRUE((IdleCurrency(whole + 2) - 2).Equals(amount));
+}
+
+TEST(IdleCurrency, EveryCountIsExactThroughTheSaveAndBack) {
+  for (int count = 1; count <= 1'000'000; ++count) {
+    const IdleCurrency amount(count);
+    const IdleCurrency stored = IdleCurrency::FromStoredText(amount.ToStoredText()).value();
+    const bool isExact = stored.Equals(amount) && stored == count && stored > count - 1 &&
+                         stored < count + 1 && static_cast<int>(stored) == count &&
+                         stored.ToInt() == count && (IdleCurrency(count + 2) - 2).Equals(amount) &&
+                         (count >= 1000 || IdleCurrency::Format(stored).Value == count);
+    if (!isExact) ExpectExactWhole(count);
+    ASSERT_TRUE(isExact) << count;
+  }
+}
+
+TEST(IdleCurrency, LargeWholeNumbersAreExactAndLargerOnesCompareInOrder) {
+  // A spread of digits at every length up to 10^15.
+  std::uint64_t digits = 7;
+  for (double whole = 1e6; whole < 1e15; whole *= 10) {
+    for (int sample = 0; sample < 200; ++sample) {
+      digits = digits * 6364136223846793005U + 1442695040888963407U;
+      ExpectExactWhole(
+          std::floor(whole + static_cast<double>(digits >> 20) / (1ULL << 44) * whole * 9));
+    }
+  }
+  ExpectExactWhole(1e15);
+
+  std::vector<IdleCurrency> rising;
+  for (const int exp : {15, 16, 17, 18, 22, 23, 40, 307, 308, 309, 483, 100'000}) {
+    for (const double mantissa : {0.1, 0.123456789012345, 0.5, 0.999999999999999}) {
+      rising.emplace_back(mantissa, exp);
+    }
+  }
+  for (std::size_t a = 0; a < rising.size(); ++a) {
+    const IdleCurrency stored = IdleCurrency::FromStoredText(rising[a].ToStoredText()).value();
+    EXPECT_EQ(stored, rising[a]) << rising[a].ToStoredText();
+    EXPECT_GE(rising[a] + 1, rising[a]);
+    for (std::size_t b = 0; b < rising.size(); ++b) {
+      EXPECT_EQ(IdleCurrency::Compare(rising[a], rising[b]), (a > b) - (a < b))
+          << rising[a].ToStoredText() << " " << rising[b].ToStoredText();
+    }
   }
 }
 

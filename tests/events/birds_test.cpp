@@ -1,7 +1,9 @@
 #include "art/sound/sound_library.h"
 #include "engine/draw/creature_renderer.h"
+#include "engine/ui/text.h"
 #include "events/birds/crow_handler.h"
 #include "events/level_event_game.h"
+#include "events/upgrades/number_upgrade.h"
 #include "support/sound_recorder.h"
 
 namespace wrigglet {
@@ -51,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Birds, EachBird,
 
 TEST_P(EachBird, IgnoredItCarriesOffTheOldestMaggots) {
   const int appetite = GetParam().appetite;
-  LevelEventGame game(20, GetParam().remote);
+  LevelEventGame game(20, GetParam().remote, {{"NumberTapped0", 19}});
   const Ref<Maggot> firstSpared = Ui().instantiatedNormalMaggots.at(appetite);
   const Ref<BirdClicker> bird = AwaitBird(game);
   const float cameFrom = bird->GetNode().Position().x;
@@ -147,7 +149,8 @@ TEST_P(EachBird, WaitPausesForASmallColonyAndStartsOverNearTheEnd) {
 }
 
 TEST_P(EachBird, EachOfAPairTakesItsShareButNeverTheLastMaggot) {
-  LevelEventGame game(GetParam().leastColony, GetParam().remote);
+  LevelEventGame game(GetParam().leastColony, GetParam().remote,
+                      {{"NumberTapped0", GetParam().leastColony - 1}});
   Handler().HandleMultiple();
   ASSERT_EQ(game.Birds().size(), 2);
   EXPECT_NE(game.Birds()[0]->isRight, game.Birds()[1]->isRight);
@@ -162,7 +165,7 @@ TEST_P(EachBird, EachOfAPairTakesItsShareButNeverTheLastMaggot) {
 }
 
 TEST_P(EachBird, OnAFoodItTakesFromTheFoodColony) {
-  LevelEventGame game(8, GetParam().remote);
+  LevelEventGame game(8, GetParam().remote, {{"FruitNumberTapped", 7}});
   game.Tap("PressFruitToPlay");
   AwaitBird(game);
   game.Wait(Handler().inSpeed + 0.1s);
@@ -170,6 +173,17 @@ TEST_P(EachBird, OnAFoodItTakesFromTheFoodColony) {
   EXPECT_EQ(vm.CurrentFruitMaggot, 8 - GetParam().appetite);
   EXPECT_EQ(vm.FruitMagDecreased, GetParam().appetite);
   EXPECT_EQ(game.StoredColony(), 8);
+}
+
+TEST_P(EachBird, ItTakesBackOnlyTheUpgradeLevelsThatWereBought) {
+  // Eleven of these maggots came otherwise than by the upgrade.
+  LevelEventGame game(12, GetParam().remote, {{"NumberTapped0", 1}});
+  game.FreezeColony();
+  AwaitBird(game);
+  game.Wait(Handler().inSpeed + 1s);
+  EXPECT_EQ(game.StoredColony(), 12 - GetParam().appetite);
+  EXPECT_EQ(VariableManager::Instance().NormalMagDecreased, 1);
+  EXPECT_EQ(game.The<ItemNoUpgradeHandler>().lvlText->text, "Lvl 0/20");
 }
 
 TEST(Birds, ALossAboveTheUpgradeLimitIsNotCounted) {

@@ -1,6 +1,7 @@
 #include "game/level/level_entry.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/flow_fixture.h"
@@ -146,6 +147,15 @@ TEST(Spawner, MakesTheColonyOneByOneAndThenItsReplacements) {
   game.Wait(0.25s);
   EXPECT_THAT(KindsOnField(), ElementsAre(Wizard, Normal, Normal, Robot));
   EXPECT_EQ(TextOf("maggotNoText"), "3");
+}
+
+TEST(Spawner, MakesTheStoredColonyAndNotOneMore) {
+  for (const int colony : {14, 28, 29, 33, 56, 57}) {
+    TestGame game({.save = Idle({{"currentMaggotNo0", Amount(colony)}})});
+    game.Wait(colony * 0.2s + 1s);
+    EXPECT_EQ(CountMaggots(), colony);
+    EXPECT_EQ(TextOf("maggotNoText"), std::to_string(colony));
+  }
 }
 
 TEST(Spawner, BelongsToTheLevelThatStartedIt) {

@@ -1,10 +1,17 @@
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
+#include "core/variable_manager.h"
 #include "engine/draw/graphics.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/inspect.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "engine/world/animator.h"
 #include "game/ui_data.h"
 #include "scenes/kit/kit.h"
@@ -122,6 +129,27 @@ TEST(Hud, OfCoinsThatFlyTogetherOnlyTheFirstKeepsItsLabel) {
   EXPECT_TRUE(coins[0]->Child(0).IsActiveSelf());
   EXPECT_FALSE(coins[1]->Child(0).IsActiveSelf());
   EXPECT_TRUE(coins[2]->Child(0).IsActiveSelf());
+}
+
+TEST(Hud, ACreditRollsTheBalanceUpFromTheOldOneWithoutAFlash) {
+  TestGame game({.save = PastTutorials({{"playerCurrency", "0.1-7"}})});
+  const Ref<Text>& counter = Ui().playerCurrencyText;
+  const auto millions = [&counter] {
+    EXPECT_TRUE(counter->text.ends_with('M')) << counter->text;
+    return std::stod(counter->text);
+  };
+  ASSERT_EQ(counter->text, "1M");
+
+  VariableManager::Instance().PlayerCurrency += 1'000'000;
+  std::vector<double> shown{millions()};
+  for (int frame = 0; frame < 40; ++frame) {
+    game.Step();
+    shown.push_back(millions());
+  }
+  EXPECT_EQ(shown.front(), 1) << "the old balance stays until the roll begins";
+  EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+  EXPECT_GT(std::set(shown.begin(), shown.end()).size(), 20U) << "it rolls, not jumps";
+  EXPECT_EQ(shown.back(), 2);
 }
 
 TEST(Hud, TheFoodButtonIsNoDeadEndInTheTutorial) {

@@ -22,6 +22,10 @@ constexpr int kVisitsPerPair = 10;
 constexpr Seconds kCatchTime = 2s;
 constexpr Seconds kLinger = 0.5s;
 
+/// A number upgrade level can be taken back only if it was bought: maggots that came otherwise, as
+/// a reward or with the save, take no level with them, and the level never goes below 0.
+int LevelsTaken(int lost, int bought, int taken) { return std::clamp(bought - taken, 0, lost); }
+
 /// A loss that takes the colony back within the number upgrade's limit can be bought again.
 void LowerStoredColony(int lost) {
   auto& vm = VariableManager::Instance();
@@ -29,12 +33,16 @@ void LowerStoredColony(int lost) {
   if (GameData::Instance().isFruitScreen) {
     vm.CurrentFruitMaggot -= lost;
     const int limit = tuning.upgradeFruitNumberButtonDataList.At(0).maxTap;
-    if (vm.CurrentFruitMaggot <= limit) vm.FruitMagDecreased += lost;
+    if (vm.CurrentFruitMaggot <= limit) {
+      vm.FruitMagDecreased += LevelsTaken(lost, vm.FruitNumberTapped, vm.FruitMagDecreased);
+    }
   } else {
     const int left = vm.CurrentMaggotNo.Get().ToInt() - lost;
     vm.CurrentMaggotNo = IdleCurrency(left);
     const int limit = tuning.upgradeNumberButtonDataList.At(vm.CurrentEnv()).maxTap;
-    if (left <= limit) vm.NormalMagDecreased += lost;
+    if (left <= limit) {
+      vm.NormalMagDecreased += LevelsTaken(lost, vm.NumberTapped, vm.NormalMagDecreased);
+    }
   }
 }
 
