@@ -4,26 +4,49 @@
 namespace wrigglet {
 namespace {
 
+/// What is seen of each maggot and fly of the level.
+std::vector<Ref<Node>> Shown(const std::vector<Ref<BaseFlyHandler>>& flies) {
+  std::vector<Ref<Node>> shown;
+  for (const auto& one : Ui().instantiatedNormalMaggots) {
+    shown.emplace_back(one.As<RoutedMaggot>()->bodyMesh->GetNode());
+  }
+  for (const auto& fly : flies) {
+    if (fly) shown.emplace_back(fly->flyMesh.body->GetNode());
+  }
+  return shown;
+}
+
 class EveryLevel : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryLevel, IsEatenToTheEndWithoutAJumpOrAStray) {
   constexpr int kColony = 60;
+  constexpr int kFlies = 3;
   // At this speed the briskest honest run, to an octopus's arm, makes 0.067 a frame.
   constexpr float kSpeed = 20;
   constexpr float kJump = 0.07F;
+  constexpr float kSnap = 30;
 
   TestLevel level(GetParam());
   level.player.CurSpeed = kSpeed;
   level.player.CurHungerRate = 0.3F;
   level.SetHungerTaps(1);
   ColonyWatch watch;
+  TurnWatch turns;
+  std::vector<Ref<BaseFlyHandler>> flies;
   const auto watched = [&](auto done) {
-    return [&watch, done] {
+    return [&, done] {
       watch.Look();
+      watch.LookAt(flies);
+      turns.Look(Shown(flies));
       return done();
     };
   };
   for (int i = 0; i < kColony; ++i) level.Start();
+  for (int i = 0; i < kFlies; ++i) {
+    flies.push_back(
+        Instantiate(Ui().flyHandlerPrefab, Ui().itemGenerationParent).As<BaseFlyHandler>());
+    flies.back()->GenerateFly(i, i);
+  }
 
   ASSERT_TRUE(level.WaitUntil(watched([&] { return level.data.isLevelComplete; }), 300s));
   const auto allHome = [] {
@@ -37,6 +60,7 @@ TEST_P(EveryLevel, IsEatenToTheEndWithoutAJumpOrAStray) {
   watch.ExpectEachBittenOnce(level.Object().partsCount);
   EXPECT_LT(watch.longestStep, kJump) << watch.longestStepAt;
   EXPECT_LT(watch.sharpestPop, 0.6F);
+  EXPECT_LT(turns.sharpestTurn, kSnap) << turns.sharpestTurnAt;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::ValuesIn(EveryKind()),

@@ -2,13 +2,18 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "core/constant.h"
 #include "core/game_data.h"
 #include "core/variable_manager.h"
 #include "engine/draw/creature_renderer.h"
+#include "events/flies/base_fly_handler.h"
 #include "game/game_controller.h"
 #include "game/level/spawner.h"
 #include "game/ui_data.h"
@@ -108,6 +113,17 @@ class ColonyWatch {
     }
   }
 
+  /// Flies eat from the same parts.
+  void LookAt(std::span<const Ref<BaseFlyHandler>> flies) {
+    for (std::size_t i = 0; i < flies.size(); ++i) {
+      if (i == flyEating_.size()) flyEating_.push_back(false);
+      if (!flies[i]) continue;
+      const bool eating = flies[i]->flyAnim->CurrentState() == Constant::FlyEatAnim;
+      if (eating && !flyEating_[i]) bitten.insert(flies[i]->curDecayToEat);
+      flyEating_[i] = eating;
+    }
+  }
+
   void ExpectEachBittenOnce(int parts) const {
     EXPECT_EQ(std::ssize(bitten), parts);
     for (int part = 0; part < parts; ++part) ASSERT_EQ(bitten.count(part), 1U) << "part " << part;
@@ -133,6 +149,45 @@ class ColonyWatch {
   }
 
   std::vector<Glimpse> last_;
+  std::vector<bool> flyEating_;
+};
+
+/// Watches creatures frame by frame for a change of heading that the eye reads as a snap.
+class TurnWatch {
+ public:
+  /// The greatest turn in degrees that a creature in sight has made in one frame, and where.
+  float sharpestTurn = 0;
+  std::string sharpestTurnAt;
+
+  /// `shown` is the node that carries what is seen of each creature.
+  void Look(std::span<const Ref<Node>> shown) {
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (i == last_.size()) last_.emplace_back();
+      const std::optional<float> now = HeadingOf(*shown[i]);
+      const std::optional<float> before = std::exchange(last_[i], now);
+      if (!now || !before) continue;
+      const float turn = std::abs(DeltaAngle(*before, *now));
+      if (turn <= sharpestTurn) continue;
+      sharpestTurn = turn;
+      const Vec3 at = shown[i]->Position();
+      sharpestTurnAt = fmt::format("{} at ({:.2f} {:.2f} {:.2f}), {:.0f} to {:.0f} degrees",
+                                   shown[i]->Parent()->name, at.x, at.y, at.z, *before, *now);
+    }
+  }
+
+ private:
+  /// The compass bearing of its nose, while it is in sight and not pointing up or down.
+  static std::optional<float> HeadingOf(const Node& node) {
+    constexpr float kSpeck = 0.05F;
+    constexpr float kLevelEnough = 0.2F;
+    const Transform global = node.Global();
+    if (!node.IsActive() || global.scale.x < kSpeck) return std::nullopt;
+    const Vec3 nose = global.rotation * kForward;
+    if (glm::length(Vec2{nose.x, nose.z}) < kLevelEnough) return std::nullopt;
+    return glm::degrees(std::atan2(nose.x, nose.z));
+  }
+
+  std::vector<std::optional<float>> last_;
 };
 
 }  // namespace wrigglet
