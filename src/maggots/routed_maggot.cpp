@@ -46,6 +46,7 @@ void LeaveBonusWave(const Component& maggot) {
 
 Routine RoutedMaggot::Trip(const PathPoints& entry) {
   co_await SendInitialTarget(entry);
+  body->GetOn(Meal());
   co_await BodyEntryPath();
   do {
     co_await SendToDecayObj();
@@ -54,7 +55,10 @@ Routine RoutedMaggot::Trip(const PathPoints& entry) {
   co_await HandleNextEat();
 
   SetDepth(route_.toiletDepth);
-  if (SendToToilet()) co_return;
+  if (SendToToilet()) {
+    body->GetOff();
+    co_return;
+  }
   co_await SendToExitTarget();
   co_await LoopTask();
 }
@@ -99,7 +103,7 @@ Routine RoutedMaggot::HandleMaggotEat() {
   holdsPart_ = false;
   PlayWalk();
   if (!route_.chompsFirst) PlaySound(AudioType::MaggotEat);
-  AddCoin(GetNode().Position());
+  AddCoin(body->GetNode().Position());
   ++hasEat;
 }
 
@@ -149,7 +153,9 @@ Routine RoutedMaggot::ExitTargetPath() {
   co_await WalkExit(exit);
 }
 
+/// Off the object at last: if the object has been lifted meanwhile, the maggot drops from it.
 Routine RoutedMaggot::WalkExit(Curve exit) {
+  body->GetOff();
   SetDepth(route_.exitDepth);
   co_await Walk(exit, route_.levelsOutOnExit ? std::optional(0.0F) : std::nullopt);
 }

@@ -9,6 +9,7 @@
 #include "core/stored.h"
 #include "core/variable_manager.h"
 #include "engine/base/log.h"
+#include "engine/world/animator.h"
 #include "game/game_controller.h"
 #include "maggots/decay/reference_decay_handler.h"
 
@@ -66,6 +67,7 @@ DecayObject& BaseDecayObjHandler::CreateLevelObject(Node& parent) {
   object.allOldDecayParts = allOldDecayParts;
   const auto& references = World::Current().Service<Resources<ReferenceDecayHandler>>();
   object.SetDecayedObj(*Instantiate(references.Load(ReferencePath()), object));
+  if (object.animalRot) object.rest_ = object.animalRot->GetNode().Global();
   return object;
 }
 
@@ -80,6 +82,16 @@ void BaseDecayObjHandler::SetDecayedObj(const ReferenceDecayHandler& reference) 
   ninjaMaggotHandlerPrefab = reference.ninjaMaggotHandlerPrefab;
   wizardMaggotHandlerPrefab = reference.wizardMaggotHandlerPrefab;
   TakeProps(reference);
+}
+
+const Transform& BaseDecayObjHandler::Carriage() const {
+  const std::int64_t frame = World::Current().Frame();
+  if (std::exchange(carriageFrame_, frame) == frame) return carriage_;
+  if (!animalRot) return carriage_ = {};
+  const Transform now = animalRot->GetNode().Global();
+  const Quat turn = now.rotation * glm::conjugate(rest_.rotation);
+  carriage_ = {now.position - turn * rest_.position, turn, Vec3{1}};
+  return carriage_;
 }
 
 // ---- Stored progress ----------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // makes a copy and gives it a body.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ class BaseDecayObjHandler : public DecayObject {
   void HideCurPartsImmediate(int curInx) override;
   void HideCurParts(int curInx, std::function<void()> onComplete) override;
   const Node& Part(int index) const { return *allDecayParts.at(index); }
+  /// How far the object has been moved and turned, in the world, from where it lay to be eaten:
+  /// nothing until the level's end lifts it.
+  const Transform& Carriage() const;
 
   /// A maggot has raised the part counter to `counter`: sets off any prop that comes loose now.
   virtual void LoosenProps(int /*counter*/) {}
@@ -76,6 +80,11 @@ class BaseDecayObjHandler : public DecayObject {
 
   /// Made on first use, when the kind is known.
   mutable std::unique_ptr<Progress> progress_;
+  /// Of the body that carries the parts, as the level began.
+  Transform rest_;
+  /// Worked out once a frame, for all who stand on it.
+  mutable Transform carriage_;
+  mutable std::int64_t carriageFrame_ = -1;
 };
 
 /// The object being played, for those who eat it. Throws between levels.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/world/world.h"
+#include "maggots/decay/base_decay_obj_handler.h"
 
 namespace wrigglet {
 namespace {
@@ -17,6 +18,27 @@ constexpr float kGrowth = 7;
 /// Each trip is made a little to one side of its path, so that a crowd fans out.
 constexpr float kWidestLane = 0.03F;
 constexpr float kSameSize = 0.002F;
+/// How fast what is seen of a maggot catches up with an object that it gets on while the object
+/// moves, or leaves it for the ground: in units and in degrees a second.
+constexpr float kHopSpeed = 2.5F;
+constexpr float kHopTurn = 540;
+constexpr float kUnmoved = 1e-4F;
+/// Below this a maggot stands on the ground, not on the object, and stays there when it lifts.
+constexpr float kGroundLevel = 0.01F;
+
+bool IsStill(const Transform& carriage) {
+  return glm::length(carriage.position) < kUnmoved && std::abs(carriage.rotation.w) > 1 - kUnmoved;
+}
+
+Vec3 StepToward(Vec3 from, Vec3 to, float most) {
+  const float gap = glm::distance(from, to);
+  return gap <= most ? to : glm::mix(from, to, most / gap);
+}
+
+Quat TurnToward(Quat from, Quat to, float mostDegrees) {
+  const float gap = glm::degrees(2 * std::acos(std::min(1.0F, std::abs(glm::dot(from, to)))));
+  return gap <= mostDegrees ? to : glm::slerp(from, to, mostDegrees / gap);
+}
 
 }  // namespace
 
@@ -24,6 +46,8 @@ void MaggotBody::StayUnder() {
   under_ = true;
   posed_ = false;
   holeBehind_ = holeAhead_ = std::nullopt;
+  riding_ = false;
+  carried_ = {};
 }
 
 void MaggotBody::Surface() {
@@ -41,13 +65,19 @@ void MaggotBody::RiseFrom(Vec3 hole) {
 
 void MaggotBody::SinkInto(Vec3 hole) { holeAhead_ = hole; }
 
+void MaggotBody::GetOn(BaseDecayObjHandler& object) {
+  object_ = object;
+  riding_ = true;
+}
+
 void MaggotBody::LateUpdate() {
   Node& node = GetNode();
   const float size = node.Parent()->LocalScale().x;
   const float risen = Clearance(holeBehind_);
   const float afloat = Clearance(holeAhead_);
   const bool resized = !under_ && std::abs(size - shownSize_) > kSameSize;
-  const bool atRest = risen == 1 && afloat == 1 && !resized;
+  const bool carried = FollowObject();
+  const bool atRest = risen == 1 && afloat == 1 && !resized && !carried;
   if (risen == 1) holeBehind_.reset();
   if (atRest && posed_) return;
   posed_ = atRest;
@@ -57,6 +87,28 @@ void MaggotBody::LateUpdate() {
   node.SetLocalScale(under_ || size == 0 ? 0 : (1 - hidden * hidden) * shownSize_ / size);
   node.SetLocalPosition(kRight * (size == 0 ? 0 : lane_ * (1 - hidden) / size));
   node.SetLocalEuler({kHolePitch * (risen - afloat), 0, 0});
+  if (carried) Carry();
+}
+
+bool MaggotBody::FollowObject() {
+  if (!object_ || (IsStill(carried_) && (!riding_ || IsStill(object_->Carriage())))) {
+    carried_ = {};
+    return false;
+  }
+  const bool aboard = riding_ && GetNode().Parent()->LocalPosition().y > kGroundLevel;
+  const Transform wanted = aboard ? object_->Carriage() : Transform{};
+  carried_.position = StepToward(carried_.position, wanted.position, kHopSpeed * DeltaTime());
+  carried_.rotation = TurnToward(carried_.rotation, wanted.rotation, kHopTurn * DeltaTime());
+  return true;
+}
+
+void MaggotBody::Carry() {
+  Node& node = GetNode();
+  const Transform walker = node.Parent()->Global();
+  if (walker.scale.x == 0) return;
+  const Transform seen = carried_ * (walker * node.Local());
+  node.SetLocalPosition(walker.Unapply(seen.position));
+  node.SetLocalRotation(glm::conjugate(walker.rotation) * seen.rotation);
 }
 
 float MaggotBody::Clearance(const std::optional<Vec3>& hole) const {
