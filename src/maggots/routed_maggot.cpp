@@ -84,7 +84,8 @@ Routine RoutedMaggot::BodyEntryPath() {
 Routine RoutedMaggot::SendToDecayObj() {
   tag_ = route_.tags.sendDecay;
   SetDepth(HeldBand().approachDepth);
-  co_await walker->MoveToDestination(Meal().Part(curDecayToEat), route_.approachTime);
+  const Vec3 spot = Meal().TakeSpot(curDecayToEat, GetNode());
+  co_await walker->MoveToTarget(spot, route_.approachTime);
   if (CreaturesWait()) co_await HoldEat();
 }
 
@@ -101,6 +102,7 @@ Routine RoutedMaggot::HandleMaggotEat() {
   co_await Seconds(Meal().hideTime);
 
   holdsPart_ = false;
+  Meal().LeaveSpot(GetNode());
   PlayWalk();
   if (!route_.chompsFirst) PlaySound(AudioType::MaggotEat);
   AddCoin(body->GetNode().Position());
@@ -286,7 +288,10 @@ void RoutedMaggot::DropTrip() {
   life_.Cancel();
   LeaveToilet();
   if (jumper_) jumper_->Destroy();
-  if (std::exchange(holdsPart_, false)) Meal().HideCurPartsImmediate(curDecayToEat);
+  if (std::exchange(holdsPart_, false)) {
+    Meal().HideCurPartsImmediate(curDecayToEat);
+    Meal().LeaveSpot(GetNode());
+  }
   hasEat = 0;
 }
 

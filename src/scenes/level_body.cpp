@@ -62,6 +62,8 @@ ReferenceDecayHandler& BuildLevelBody(Node& root, std::string_view model, int pa
   reference.animalRot =
       root.Add<Animator>(Animator::Clips{{.name = "ShowOff", .length = 1.5s, .pose = ShowOff}});
   reference.animalRot->SetEnabled(false);
+  reference.skin = &shape.body.shape;
+  reference.remains = &shape.remains.shape;
 
   root.Add<MeshRenderer>(RemainsMesh(model), kOutlineShadow);
   for (const ModelPart& part : shape.parts) {

@@ -17,6 +17,9 @@ constexpr float kHolePitch = 65;
 constexpr float kGrowth = 7;
 /// Each trip is made a little to one side of its path, so that a crowd fans out.
 constexpr float kWidestLane = 0.03F;
+/// On the object it keeps to the very place where it eats, and moves off its lane at this many
+/// units a second.
+constexpr float kLaneChange = 0.12F;
 constexpr float kSameSize = 0.002F;
 /// How fast what is seen of a maggot catches up with an object that it gets on while the object
 /// moves, or leaves it for the ground: in units and in degrees a second.
@@ -53,14 +56,14 @@ void MaggotBody::StayUnder() {
 void MaggotBody::Surface() {
   StayUnder();
   under_ = false;
-  lane_ = 0;
+  lane_ = laneShown_ = 0;
   shownSize_ = GetNode().Parent()->LocalScale().x;
 }
 
 void MaggotBody::RiseFrom(Vec3 hole) {
   Surface();
   holeBehind_ = hole;
-  lane_ = Rng().Float(-kWidestLane, kWidestLane);
+  lane_ = laneShown_ = Rng().Float(-kWidestLane, kWidestLane);
 }
 
 void MaggotBody::SinkInto(Vec3 hole) { holeAhead_ = hole; }
@@ -77,7 +80,11 @@ void MaggotBody::LateUpdate() {
   const float afloat = Clearance(holeAhead_);
   const bool resized = !under_ && std::abs(size - shownSize_) > kSameSize;
   const bool carried = FollowObject();
-  const bool atRest = risen == 1 && afloat == 1 && !resized && !carried;
+  const float lane = riding_ ? 0 : lane_;
+  const bool onLane = laneShown_ == lane;
+  laneShown_ +=
+      std::clamp(lane - laneShown_, -kLaneChange * DeltaTime(), kLaneChange * DeltaTime());
+  const bool atRest = risen == 1 && afloat == 1 && !resized && !carried && onLane;
   if (risen == 1) holeBehind_.reset();
   if (atRest && posed_) return;
   posed_ = atRest;
@@ -85,7 +92,7 @@ void MaggotBody::LateUpdate() {
   shownSize_ = resized ? glm::mix(shownSize_, size, std::min(1.0F, kGrowth * DeltaTime())) : size;
   const float hidden = 1 - std::min(risen, afloat);
   node.SetLocalScale(under_ || size == 0 ? 0 : (1 - hidden * hidden) * shownSize_ / size);
-  node.SetLocalPosition(kRight * (size == 0 ? 0 : lane_ * (1 - hidden) / size));
+  node.SetLocalPosition(kRight * (size == 0 ? 0 : laneShown_ * (1 - hidden) / size));
   node.SetLocalEuler({kHolePitch * (risen - afloat), 0, 0});
   if (carried) Carry();
 }

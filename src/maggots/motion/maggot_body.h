@@ -45,6 +45,7 @@ class MaggotBody : public Component {
   bool posed_ = false;
   float shownSize_ = 0;
   float lane_ = 0;
+  float laneShown_ = 0;
   Ref<BaseDecayObjHandler> object_;
   bool riding_ = false;
   /// How far what is seen has been moved with the object: all of the object's own move while it
