@@ -40,7 +40,7 @@ class Props {
     auto& body = Part(name)->Add<Rigidbody>();
     body.isKinematic = true;
     body.radius = eye.figure.shape.Box().HalfSize().y;
-    body.velocity = {0.2F * side, 1.3F, -0.45F};
+    body.velocity = {0.3F * side, 0.9F, -0.1F};
     return body;
   }
 
