@@ -38,8 +38,17 @@ int VariableManager::CurrentEnv() const {
   return finished >= TotalEnv1Animals ? 1 : 0;
 }
 
+void VariableManager::EndRollIn(Seconds time) {
+  if (roll_) roll_->wait = std::max(0.0F, time.count() - kCounterRollSeconds);
+}
+
 void VariableManager::Update() {
   if (!roll_) return;
+  if (roll_->wait > 0) {
+    roll_->wait -= DeltaTime();
+    CounterRolled.Raise(roll_->from.ToShortString());
+    return;
+  }
   roll_->elapsed += DeltaTime();
   if (roll_->elapsed >= kCounterRollSeconds) {
     roll_.reset();
