@@ -45,8 +45,17 @@ IdleCurrency VariableManager::ShownBalance() const {
   return roll_->from * (1 - share) + roll_->to * share;
 }
 
+void VariableManager::EndRollIn(Seconds time) {
+  if (roll_) roll_->wait = std::max(0.0F, time.count() - kCounterRollSeconds);
+}
+
 void VariableManager::Update() {
   if (!roll_) return;
+  if (roll_->wait > 0) {
+    roll_->wait -= DeltaTime();
+    CounterRolled.Raise(roll_->from.ToShortString());
+    return;
+  }
   roll_->elapsed += DeltaTime();
   if (roll_->elapsed >= kCounterRollSeconds) roll_.reset();
   CounterRolled.Raise(ShownBalance().ToShortString());

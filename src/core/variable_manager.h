@@ -25,6 +25,9 @@ class VariableManager : public GenericSingletonClass<VariableManager> {
   /// The text for every balance counter, on each frame of the half second in which they roll to a
   /// new balance. The game scene connects this to the counters.
   Event<const std::string&> CounterRolled;
+  /// Holds the counters at their old figure, so that the roll that the last change of balance began
+  /// ends in `time`, as the coins that bring the money reach them.
+  void EndRollIn(Seconds time);
 
   // Balance and earnings.
   /// Setting a higher balance multiplies the gain by `CurrentCashMultiplier`.
@@ -278,6 +281,8 @@ class VariableManager : public GenericSingletonClass<VariableManager> {
     IdleCurrency from;
     IdleCurrency to;
     float elapsed = 0;
+    /// Seconds before it begins.
+    float wait = 0;
   };
 
   void Update() override;

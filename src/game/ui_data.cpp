@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
 #include "game/hud/grow_fly_offer.h"
+#include "game/hud/hint_hands.h"
 #include "game/level/event_levels.h"
 #include "game/level/levels.h"
 #include "game/level/special_kinds.h"
@@ -74,7 +75,7 @@ void UIData::ShowGrowFlyButton() {
                              vm.PlayerCurrency.Get() > Constant::Get().growActiveCash;
   if (isNewlyEarned) {
     vm.IsGrowFlyActive = 1;
-    growTutorial->Show();
+    ShowHint(growTutorial);
   }
   ShowGrowFlyOffer();
 }

@@ -46,6 +46,7 @@ void LeaveBonusWave(const Component& maggot) {
 
 Routine RoutedMaggot::Trip(const PathPoints& entry) {
   co_await SendInitialTarget(entry);
+  body->GetOn(Meal());
   co_await BodyEntryPath();
   do {
     co_await SendToDecayObj();
@@ -54,7 +55,10 @@ Routine RoutedMaggot::Trip(const PathPoints& entry) {
   co_await HandleNextEat();
 
   SetDepth(route_.toiletDepth);
-  if (SendToToilet()) co_return;
+  if (SendToToilet()) {
+    body->GetOff();
+    co_return;
+  }
   co_await SendToExitTarget();
   co_await LoopTask();
 }
@@ -80,7 +84,8 @@ Routine RoutedMaggot::BodyEntryPath() {
 Routine RoutedMaggot::SendToDecayObj() {
   tag_ = route_.tags.sendDecay;
   SetDepth(HeldBand().approachDepth);
-  co_await walker->MoveToDestination(Meal().Part(curDecayToEat), route_.approachTime);
+  const Vec3 spot = Meal().TakeSpot(curDecayToEat, GetNode());
+  co_await walker->MoveToTarget(spot, route_.approachTime);
   if (CreaturesWait()) co_await HoldEat();
 }
 
@@ -97,9 +102,10 @@ Routine RoutedMaggot::HandleMaggotEat() {
   co_await Seconds(Meal().hideTime);
 
   holdsPart_ = false;
+  Meal().LeaveSpot(GetNode());
   PlayWalk();
   if (!route_.chompsFirst) PlaySound(AudioType::MaggotEat);
-  AddCoin(GetNode().Position());
+  AddCoin(body->GetNode().Position());
   ++hasEat;
 }
 
@@ -149,7 +155,9 @@ Routine RoutedMaggot::ExitTargetPath() {
   co_await WalkExit(exit);
 }
 
+/// Off the object at last: if the object has been lifted meanwhile, the maggot drops from it.
 Routine RoutedMaggot::WalkExit(Curve exit) {
+  body->GetOff();
   SetDepth(route_.exitDepth);
   co_await Walk(exit, route_.levelsOutOnExit ? std::optional(0.0F) : std::nullopt);
 }
@@ -280,7 +288,10 @@ void RoutedMaggot::DropTrip() {
   life_.Cancel();
   LeaveToilet();
   if (jumper_) jumper_->Destroy();
-  if (std::exchange(holdsPart_, false)) Meal().HideCurPartsImmediate(curDecayToEat);
+  if (std::exchange(holdsPart_, false)) {
+    Meal().HideCurPartsImmediate(curDecayToEat);
+    Meal().LeaveSpot(GetNode());
+  }
   hasEat = 0;
 }
 

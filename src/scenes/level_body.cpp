@@ -40,7 +40,7 @@ class Props {
     auto& body = Part(name)->Add<Rigidbody>();
     body.isKinematic = true;
     body.radius = eye.figure.shape.Box().HalfSize().y;
-    body.velocity = {0.2F * side, 1.3F, -0.45F};
+    body.velocity = {0.3F * side, 0.9F, -0.1F};
     return body;
   }
 
@@ -62,6 +62,8 @@ ReferenceDecayHandler& BuildLevelBody(Node& root, std::string_view model, int pa
   reference.animalRot =
       root.Add<Animator>(Animator::Clips{{.name = "ShowOff", .length = 1.5s, .pose = ShowOff}});
   reference.animalRot->SetEnabled(false);
+  reference.skin = &shape.body.shape;
+  reference.remains = &shape.remains.shape;
 
   root.Add<MeshRenderer>(RemainsMesh(model), kOutlineShadow);
   for (const ModelPart& part : shape.parts) {

@@ -4,6 +4,7 @@
 #include "events/birds/crow_handler.h"
 #include "events/level_event_game.h"
 #include "events/upgrades/number_upgrade.h"
+#include "game/hud/hint_hands.h"
 #include "support/sound_recorder.h"
 
 namespace wrigglet {
@@ -244,6 +245,18 @@ TEST(CrowTutorial, ComesLateKeepsChickensAwayAndCountsDown) {
   game.Wait(8s);
   EXPECT_EQ(game.StoredColony(), 7);
   EXPECT_NEAR(game.The<CrowHandler>().randTime, 32.5, 2.5);
+}
+
+TEST(CrowTutorial, PutsTheNurserysHintAsideWhileItPoints) {
+  LevelEventGame game(8, R"({"ShowCrowAnim":1})", {{"isCrowTutorialOver", 0}});
+  const Ref<Node> nursery = Ui().growTutorial;
+  ShowHint(nursery);
+  game.Until("crowObj", 100s);
+  EXPECT_FALSE(nursery->IsActiveSelf());
+  EXPECT_TRUE(game.The<CrowHandler>().crowTutorial->IsActiveSelf());
+  game.Wait(6s);
+  EXPECT_FALSE(game.The<CrowHandler>().crowTutorial->IsActiveSelf());
+  EXPECT_TRUE(nursery->IsActiveSelf());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/ui_data.h"
 #include "services/analytics.h"
 #include "support/test_game.h"
+#include "support/test_level.h"
 
 namespace wrigglet {
 namespace {
@@ -232,9 +233,16 @@ TEST(Larva, GetsFreshMeatWhenAllIsEatenAndWalksHomeAtTap29) {
   game.Wait(17s);
   EXPECT_EQ(larva.meatObjs.back()->LocalScale().x, 1);
 
+  TurnWatch turns;
+  const std::array<Ref<Node>, 1> walker{larva.larvaObj->GetNode()};
   game.Grow(1);
-  game.Wait(3s);
+  static_cast<void>(game.WaitUntil([&] { return turns.Look(walker), false; }, 3s));
   EXPECT_EQ(larva.larvaObj->GetNode().Position(), larva.larvaPos->Position());
+  // Looking out of its nest, not into the sausage beside it.
+  const Vec3 nose = larva.larvaObj->GetNode().Global().rotation * kForward;
+  const Vec3 homeward = larva.larvaPos->Global().rotation * kForward;
+  EXPECT_GT(glm::dot(nose, homeward), 0.999F);
+  EXPECT_LT(turns.sharpestTurn, 30) << turns.sharpestTurnAt;
 }
 
 TEST(FlyScreen, AnAutomaticPlayerGetsOutFromAnyState) {

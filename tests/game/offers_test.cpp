@@ -122,6 +122,20 @@ TEST(PlayerLevel, RisesWithEachPerCentAndLeavesAGiftWhenItMayNotInterrupt) {
   EXPECT_FALSE(Data().isPopUp);
 }
 
+TEST(PlayerLevel, TheCounterRollsInAsTheCoinsArrive) {
+  TestGame game({.save = Idle(), .remote = Calm()});
+  game.Wait(16s);
+  GainALevel(20);
+  game.Wait(0.5s);
+  const std::string before = TextOf("playerCurrencyText");
+  game.Tap("PluNoThanks");
+  game.Wait(0.6s);
+  EXPECT_EQ(TextOf("playerCurrencyText"), before) << "the coins are still on their way";
+  game.Wait(0.65s);
+  EXPECT_EQ(TextOf("playerCurrencyText"), Vm().PlayerCurrency.Get().ToShortString());
+  EXPECT_NE(TextOf("playerCurrencyText"), before);
+}
+
 TEST(PlayerLevel, APanelThatTheLevelsEndClosesLeavesItsGift) {
   TestGame game({.save = Idle(), .remote = Calm()});
   game.Wait(16s);

@@ -18,6 +18,10 @@ TEST(WorldMap, OpensAnEnvironmentAndDropsItsFirstAnimalIn) {
   game.Wait(1.7s);
 
   EXPECT_GT(Tile(6).GetNode().LocalPosition().z, place.z + 5);
+  // Its sign waits for it to land, rather than slide across the others.
+  const Ref<Node> sign = Tile(6).levelStartObjects.at(1);
+  EXPECT_FALSE(sign->IsActive());
+  EXPECT_TRUE(Tile(5).levelCompletedObjects.at(1)->IsActive());
   EXPECT_FALSE(Ui().cloudEnv[1]->IsActiveSelf());
   EXPECT_TRUE(Ui().cloudEnv[2]->IsActiveSelf());
   EXPECT_TRUE(Tile(10).GetNode().IsActiveSelf());
@@ -29,6 +33,7 @@ TEST(WorldMap, OpensAnEnvironmentAndDropsItsFirstAnimalIn) {
   Game().ShowMain();
   game.Wait(1s);
   EXPECT_LT(glm::distance(Tile(6).GetNode().LocalPosition(), place), 0.001F);
+  EXPECT_TRUE(sign->IsActive());
   EXPECT_LT(
       glm::distance(Ui().rippleEffectPrefab->GetNode().Position(), Tile(6).GetNode().Position()),
       0.05F);

@@ -1,6 +1,12 @@
 // A carcass's parts, props and stored progress.
+#include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 
+#include "art/model/shape.h"
 #include "art/models.h"
 #include "maggots/decay/animal_decays.h"
 #include "scenes/level_body.h"
@@ -25,6 +31,45 @@ TEST(Decay, ALevelIsUnlockedByBeingFirstByNeedingNoOfferOrByHavingBeenBegun) {
   EXPECT_EQ(level.Store().GetInt("RacoonHasRV", -1), 0);
   EXPECT_EQ(level.Store().GetInt("CockroachItemsEaten", -1), 1);
   EXPECT_EQ(level.Store().GetInt("BatIsUnlocked", -1), 1);
+}
+
+TEST(Decay, ABigColonyAtOneWoundEatsApartAndOutOfTheBones) {
+  constexpr int kColony = 150;
+  constexpr std::size_t kCrowd = 20;
+  // A third of a maggot's length.
+  constexpr float kApart = 0.035F;
+  const std::array<std::pair<std::string_view, std::string_view>, 3> kinds{
+      {{"Cat", "animals/cat"}, {"Whale", "animals/whale"}, {"Fox", "animals/fox"}}};
+  for (const auto& [kind, model] : kinds) {
+    TestLevel level(kind);
+    const Shape& bones = LoadModel(model).remains.shape;
+    level.player.CurSpeed = 20;
+    level.player.CurHungerRate = 1;
+    level.SetHungerTaps(1);
+    for (int i = 0; i < kColony; ++i) level.Start();
+    int crowdedFrames = 0;
+    float closest = 1;
+    float deepestInBone = 0;
+    const auto watched = [&] {
+      std::vector<Vec3> eaters;
+      for (const auto& one : Ui().instantiatedNormalMaggots) {
+        const RoutedMaggot& maggot = *one.As<RoutedMaggot>();
+        if (IsEating(maggot)) eaters.push_back(maggot.bodyMesh->GetNode().Position());
+      }
+      if (eaters.size() < kCrowd) return level.data.isLevelComplete;
+      ++crowdedFrames;
+      for (auto one = eaters.begin(); one != eaters.end(); ++one) {
+        deepestInBone = std::max(deepestInBone, -bones.Distance(*one));
+        for (auto other = std::next(one); other != eaters.end(); ++other)
+          closest = std::min(closest, glm::distance(*one, *other));
+      }
+      return level.data.isLevelComplete;
+    };
+    ASSERT_TRUE(level.WaitUntil(watched, 300s)) << kind;
+    EXPECT_GT(crowdedFrames, 100) << kind;
+    EXPECT_GT(closest, kApart) << kind;
+    EXPECT_EQ(deepestInBone, 0) << kind;
+  }
 }
 
 TEST(Decay, TheLastPartEndsTheLevelOnceAndUnlocksTheFirstUnfinishedAnimal) {

@@ -61,5 +61,27 @@ TEST(Props, TheOctopusDropsOneEyeAndThenTheOther) {
   }
 }
 
+TEST(Props, LooseEyesComeToRestBesideTheHead) {
+  // Farther off, by the holes, an eye reads as litter.
+  constexpr float kBesideTheHead = 0.35F;
+  const auto groundDistance = [](Vec3 a, Vec3 b) {
+    return glm::distance(Vec2{a.x, a.z}, Vec2{b.x, b.z});
+  };
+  {
+    TestLevel level("Octopus", 306);
+    const Node& object = level.Object().GetNode();
+    const Vec3 right = object.Find("eye_r")->Position();
+    const Vec3 left = object.Find("eye_l")->Position();
+    level.Start();
+    level.Wait(5s);
+    EXPECT_LT(groundDistance(object.Find("eye_r")->Position(), right), kBesideTheHead);
+    EXPECT_LT(groundDistance(object.Find("eye_l")->Position(), left), kBesideTheHead);
+  }
+  TestLevel level("Alien", 5);
+  const Node& object = level.Object().GetNode();
+  const Vec3 head = object.Find("eye")->Position();
+  EXPECT_LT(groundDistance(object.Find("eye_target")->Position(), head), kBesideTheHead);
+}
+
 }  // namespace
 }  // namespace wrigglet

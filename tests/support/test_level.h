@@ -2,13 +2,18 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "core/constant.h"
 #include "core/game_data.h"
 #include "core/variable_manager.h"
 #include "engine/draw/creature_renderer.h"
+#include "events/flies/base_fly_handler.h"
 #include "game/game_controller.h"
 #include "game/level/spawner.h"
 #include "game/ui_data.h"
@@ -108,6 +113,17 @@ class ColonyWatch {
     }
   }
 
+  /// Flies eat from the same parts.
+  void LookAt(std::span<const Ref<BaseFlyHandler>> flies) {
+    for (std::size_t i = 0; i < flies.size(); ++i) {
+      if (i == flyEating_.size()) flyEating_.push_back(false);
+      if (!flies[i]) continue;
+      const bool eating = flies[i]->flyAnim->CurrentState() == Constant::FlyEatAnim;
+      if (eating && !flyEating_[i]) bitten.insert(flies[i]->curDecayToEat);
+      flyEating_[i] = eating;
+    }
+  }
+
   void ExpectEachBittenOnce(int parts) const {
     EXPECT_EQ(std::ssize(bitten), parts);
     for (int part = 0; part < parts; ++part) ASSERT_EQ(bitten.count(part), 1U) << "part " << part;
@@ -133,6 +149,81 @@ class ColonyWatch {
   }
 
   std::vector<Glimpse> last_;
+  std::vector<bool> flyEating_;
+};
+
+/// Watches the colony while the object is lifted at the level's end, for a maggot left in the air:
+/// one that is seen above the ground and not on the object.
+class AirWatch {
+ public:
+  /// The longest time in seconds that a maggot was seen so, and where.
+  float longestInAir = 0;
+  std::string longestInAirAt;
+
+  void Look(const BaseDecayObjHandler& object) {
+    constexpr float kLifted = 0.05F;
+    constexpr float kSpeck = 0.05F;
+    constexpr float kGround = 0.05F;
+    const auto& colony = Ui().instantiatedNormalMaggots;
+    inAir_.resize(colony.size());
+    for (std::size_t i = 0; i < colony.size(); ++i) {
+      const RoutedMaggot& maggot = *colony[i].As<RoutedMaggot>();
+      const Vec3 seen = maggot.bodyMesh->GetNode().Position();
+      const bool adrift = object.GetNode().Position().y > kLifted && ShownSize(maggot) > kSpeck &&
+                          seen.y > kGround && !IsOn(object, seen);
+      inAir_[i] = adrift ? inAir_[i] + TestWorld::kStep : 0;
+      if (inAir_[i] <= longestInAir) continue;
+      longestInAir = inAir_[i];
+      longestInAirAt = fmt::format("part {} at ({:.2f} {:.2f} {:.2f})", maggot.curDecayToEat,
+                                   seen.x, seen.y, seen.z);
+    }
+  }
+
+ private:
+  /// Near a place where a part is eaten from, wherever the object now is.
+  static bool IsOn(const BaseDecayObjHandler& object, Vec3 place) {
+    constexpr float kReach = 0.15F;
+    return std::ranges::any_of(object.allDecayParts, [&](const Ref<Node>& part) {
+      return glm::distance(part->Position(), place) < kReach;
+    });
+  }
+
+  std::vector<float> inAir_;
+};
+
+/// Watches creatures frame by frame for a turn that the eye reads as a snap.
+class TurnWatch {
+ public:
+  /// The greatest turn in degrees that a creature in sight has made in one frame, and where.
+  float sharpestTurn = 0;
+  std::string sharpestTurnAt;
+
+  /// `shown` is the node that carries what is seen of each creature.
+  void Look(std::span<const Ref<Node>> shown) {
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (i == last_.size()) last_.emplace_back();
+      const std::optional<Vec3> now = NoseOf(*shown[i]);
+      const std::optional<Vec3> before = std::exchange(last_[i], now);
+      if (!now || !before) continue;
+      const float turn = glm::degrees(std::acos(std::clamp(glm::dot(*before, *now), -1.0F, 1.0F)));
+      if (turn <= sharpestTurn) continue;
+      sharpestTurn = turn;
+      const Vec3 at = shown[i]->Position();
+      sharpestTurnAt =
+          fmt::format("{} at ({:.2f} {:.2f} {:.2f})", shown[i]->Parent()->name, at.x, at.y, at.z);
+    }
+  }
+
+ private:
+  /// Which way its nose points, while it is in sight.
+  static std::optional<Vec3> NoseOf(const Node& node) {
+    constexpr float kSpeck = 0.05F;
+    const Transform global = node.Global();
+    if (!node.IsActive() || global.scale.x < kSpeck) return std::nullopt;
+    return global.rotation * kForward;
+  }
+
+  std::vector<std::optional<Vec3>> last_;
 };
 
 }  // namespace wrigglet

@@ -8,6 +8,7 @@
 #include "engine/world/animator.h"
 #include "events/birds/bird_kind.h"
 #include "game/game_controller.h"
+#include "game/hud/hint_hands.h"
 #include "game/level/levels.h"
 #include "maggots/motion/walker.h"
 
@@ -28,7 +29,7 @@ CrowHandler::CrowHandler() : BirdHandler(kCrow) {}
 
 void CrowHandler::Start() {
   BirdHandler::Start();
-  Game().LevelLeft.Subscribe(this, [this] { Hide(crowTutorial); });
+  Game().LevelLeft.Subscribe(this, [this] { HideHint(crowTutorial); });
 }
 
 void CrowHandler::GetRandTime() {
@@ -53,7 +54,7 @@ Routine CrowHandler::HandleCrowTutorial(Ref<BirdClicker> crow) {
   crow->SetCanClick(true);
   crow->TurnTo(kHoverYaw);
   crow->birdAnim->Play(Constant::CrowFlyAnim);
-  Show(crowTutorial);
+  ShowHint(crowTutorial);
   co_await TutorialTimer();
 
   EndTutorial();
@@ -71,7 +72,7 @@ Routine CrowHandler::TutorialTimer() {
 }
 
 void CrowHandler::EndTutorial() {
-  Hide(crowTutorial);
+  HideHint(crowTutorial);
   VariableManager::Instance().IsCrowTutorialOver = 1;
 }
 

@@ -27,6 +27,8 @@ class BaseFlyHandler : public Component, public Fly {
   int flyInx = 0;
   Ref<Node> flyCanvas;  ///< Its life bar.
   Ref<Image> flyFill;
+  /// The part that it is after, or the last one that it ate.
+  int curDecayToEat = 0;
 
   void GenerateFly(int meshInx, int flyIndex) override;
   void UpdateMaggotSpeed();
@@ -58,7 +60,6 @@ class BaseFlyHandler : public Component, public Fly {
 
   std::optional<Stored<int>> Timer;  ///< Seconds left to live; known once it has its number.
   int ranPos = 0;                    ///< Which entry path and exit path this trip takes.
-  int curDecayToEat = 0;
   int hasEat = 0;
   bool onPath_ = false;
   Task trip_, nextTrip_, lifeTicks_;

@@ -1,6 +1,7 @@
 #include "events/flies/larva.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/variable_manager.h"
 
@@ -13,6 +14,29 @@ constexpr float kOldWalkTime = 3;
 constexpr float kHomingTime = 2;
 constexpr int kFirstBriskTap = 23;
 constexpr float kArrived = 0.01F;
+/// It swings round as it walks, never faster than this many degrees a second.
+constexpr float kTurnRate = 240;
+constexpr float kFacing = 0.5F;
+
+/// The local rotation that faces `point` from where `node` stands.
+Quat Facing(const Node& node, Vec3 point) {
+  const Vec3 way = point - node.Position();
+  if (glm::length(way) < kArrived) return node.LocalRotation();
+  return FromEuler(EulerFacing(glm::conjugate(node.Parent()->Global().rotation) * way));
+}
+
+/// Degrees between two rotations.
+float AngleBetween(Quat a, Quat b) {
+  return glm::degrees(2 * std::acos(std::min(1.0F, std::abs(glm::dot(a, b)))));
+}
+
+/// One frame's share of a turn to `wanted`.
+void TurnToward(Node& node, Quat wanted) {
+  const float left = AngleBetween(node.LocalRotation(), wanted);
+  const float step = kTurnRate * DeltaTime();
+  node.SetLocalRotation(left <= step ? wanted
+                                     : glm::slerp(node.LocalRotation(), wanted, step / left));
+}
 
 // In shares of a whole piece's scale.
 constexpr float kBite = 0.1F;
@@ -61,6 +85,8 @@ Routine Larva::MoveLarva() {
   bool stopped = false;
   if (taps == kHomingTap) {
     co_await MoveLarvaCo(larvaPos->Position(), kHomingTime, stopped);
+    // Home, it turns to look out of its nest rather than into the meat beside it.
+    if (!stopped) co_await TurnLarvaCo(larvaPos->LocalRotation(), stopped);
     if (!stopped) larvaObj->SetEnabled(false);
     co_return;
   }
@@ -76,16 +102,28 @@ Routine Larva::MoveLarvaCo(Vec3 target, float targetTime, bool& stopped) {
   Node& node = larvaObj->GetNode();
   const Vec3 start = node.Position();
   const float distance = glm::distance(start, target);
-  node.LookAt(target);
+  const Quat ahead = Facing(node, target);
   Play(larvaWalk);
   for (float clock = 0; clock < targetTime; co_await NextFrame()) {
     stopped = isTapped;
     if (stopped) co_return;
+    TurnToward(node, ahead);
     clock += speed * DeltaTime();
     if (glm::distance(node.Position(), target) < kArrived) break;
     node.SetPosition(glm::mix(start, target, std::min(1.0F, clock / targetTime / distance)));
   }
   node.SetPosition(target);
+}
+
+Routine Larva::TurnLarvaCo(Quat facing, bool& stopped) {
+  Node& node = larvaObj->GetNode();
+  while (AngleBetween(node.LocalRotation(), facing) > kFacing) {
+    stopped = isTapped;
+    if (stopped) co_return;
+    TurnToward(node, facing);
+    co_await NextFrame();
+  }
+  node.SetLocalRotation(facing);
 }
 
 /// A bite that a tap interrupts still takes its whole mouthful off the piece.

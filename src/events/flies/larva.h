@@ -42,6 +42,7 @@ class Larva : public Component {
   Routine MoveLarva();
   /// Both of these set `stopped` if a tap comes meanwhile.
   Routine MoveLarvaCo(Vec3 target, float targetTime, bool& stopped);
+  Routine TurnLarvaCo(Quat facing, bool& stopped);
   Routine EatParts(Ref<Node> piece, bool& stopped);
   void NextPiece();
   void ServeMeat();

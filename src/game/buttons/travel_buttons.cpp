@@ -5,6 +5,7 @@
 #include "core/variable_manager.h"
 #include "game/game_controller.h"
 #include "game/game_new_logic_controller.h"
+#include "game/hud/hint_hands.h"
 #include "game/level/event_levels.h"
 #include "game/level/level_entry.h"
 #include "game/level/levels.h"
@@ -40,7 +41,7 @@ bool MayEnter(const EventLevel& event) {
 void UIController::PressGrowFly() {
   if (!MayLeaveLevel()) return;
   auto& vm = VariableManager::Instance();
-  Hide(Ui().growTutorial);
+  HideHint(Ui().growTutorial);
   if (vm.GrowFlyCoolingTimer <= 0) {
     Game().Game_FlyScreen();
   } else if (!vm.IsGrowFlyRVTutorial) {

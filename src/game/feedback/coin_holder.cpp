@@ -14,6 +14,8 @@ constexpr float kMostRadius = 20;
 constexpr float kSpreadScale = 1.5F;
 constexpr int kLeastInTrail = 5;
 constexpr float kTrailEndScale = 0.2F;
+/// The coins hang in their ring for this long before they fly.
+constexpr Seconds kRingTime = 0.6s;
 
 void PlaceAtCentre(Node& coin, float scale) {
   CancelTweens(coin);
@@ -40,11 +42,13 @@ Routine CoinHolder::SpreadCoin(Ref<Node> coin, float angle) {
       .Eased(Ease::OutCubic);
   if (!hasDes) co_return;
 
-  co_await 0.6s;
+  co_await kRingTime;
   MoveTo(coin, endPoint->Position(), moveTime);
   co_await moveTime;
   GetNode().Hide();
 }
+
+Seconds CoinHolder::TimeToArrive() const { return hasDes ? kRingTime + moveTime : 0s; }
 
 Routine CoinHolder::CollectCoin() {
   const int count = Rng().Int(kLeastInTrail, kCoins);

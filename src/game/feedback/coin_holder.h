@@ -23,6 +23,8 @@ class CoinHolder : public Component {
   Routine SpreadCoin(Ref<Node> coin, float angle);
   /// Sends a trail of coins to `endPoint`, one after another.
   Routine CollectCoin();
+  /// From the burst until its coins reach `endPoint`; nothing if they have nowhere to go.
+  Seconds TimeToArrive() const;
 
  private:
   void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "game/hud/grow_fly_offer.h"
 
 #include "core/variable_manager.h"
+#include "game/hud/hint_hands.h"
 #include "game/roles/decay_object.h"
 #include "game/ui_data.h"
 
@@ -17,7 +18,7 @@ void ShowGrowFlyOffer() {
   const bool isOffered =
       vm.IsTutorialOver && vm.IsGrowFlyActive != 0 && EatenPercent() <= kLastPercentToGrowFly;
   SetShown(Ui().growFlyBtn, isOffered);
-  if (!isOffered) Hide(Ui().growTutorial);
+  if (!isOffered) HideHint(Ui().growTutorial);
 }
 
 }  // namespace wrigglet

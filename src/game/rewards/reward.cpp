@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/variable_manager.h"
+#include "game/feedback/coin_holder.h"
 #include "game/ui_data.h"
 
 namespace wrigglet {
@@ -14,11 +15,13 @@ bool Reward::Collect(Payout payout, Node& coins, std::function<void()> close) {
   // Hidden first, so that a burst that two panels share starts afresh.
   coins.Hide();
   coins.Show();
+  const Ref<CoinHolder> burst = coins.Get<CoinHolder>();
+  coinsArrive_ = burst ? burst->TimeToArrive() : 0s;
 
   if (timing_.payAfter > 0s) {
-    After(timing_.payAfter, [this] { Pay(); });
+    After(timing_.payAfter, [this] { Pay(coinsArrive_ - timing_.payAfter); });
   } else {
-    Pay();
+    Pay(coinsArrive_);
   }
   closing_ = After(timing_.closeAfter, [burst = Ref<Node>(coins), close = std::move(close)] {
     burst->Hide();
@@ -32,8 +35,11 @@ void Reward::OnPause(bool paused) {
   if (paused) Pay();
 }
 
-void Reward::Pay() {
-  if (owed_) VariableManager::Instance().PlayerCurrency += *std::exchange(owed_, std::nullopt);
+void Reward::Pay(Seconds rollEnd) {
+  if (!owed_) return;
+  VariableManager& player = VariableManager::Instance();
+  player.PlayerCurrency += *std::exchange(owed_, std::nullopt);
+  player.EndRollIn(rollEnd);
 }
 
 }  // namespace wrigglet

@@ -39,11 +39,14 @@ class Reward : public Component {
  private:
   /// The game may never resume, so what is on its way is paid at once.
   void OnPause(bool paused) override;
-  void Pay();
+  /// The counters' roll ends in `rollEnd`.
+  void Pay(Seconds rollEnd = 0s);
 
   RewardTiming timing_;
   std::optional<IdleCurrency> offered_;
   std::optional<IdleCurrency> owed_;
+  /// From the press until the coins of the burst reach the counter.
+  Seconds coinsArrive_{0};
   Task closing_;
 };
 

@@ -1,14 +1,18 @@
 #include "maggots/decay/base_decay_obj_handler.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <unordered_set>
 #include <utility>
 
+#include "art/model/shape.h"
 #include "core/constant.h"
 #include "core/game_data.h"
 #include "core/stored.h"
 #include "core/variable_manager.h"
 #include "engine/base/log.h"
+#include "engine/world/animator.h"
 #include "game/game_controller.h"
 #include "maggots/decay/reference_decay_handler.h"
 
@@ -16,6 +20,35 @@ namespace wrigglet {
 namespace {
 
 constexpr float kIssueScale = 0.01F;
+
+/// About half a maggot's length: eaters of neighbouring parts stand at least this far apart where
+/// the part leaves them room.
+constexpr float kElbowRoom = 0.055F;
+/// How far from the bones a maggot keeps its middle: about the thickness of a maggot.
+constexpr float kBoneClearance = 0.022F;
+/// A crowded eater may stand on one of three rings about its part, across the part's surface.
+constexpr std::array kRingRadii{0.045F, 0.09F, 0.135F};
+constexpr std::array kRingPlaces{6, 9, 12};
+/// Enough for every eater of a big colony, so that a claim never allocates.
+constexpr std::size_t kUsualEaters = 256;
+
+/// The places on the rings about `stand`, across a surface whose outward direction is `outward`.
+template <class Visit>
+void ForEachPlaceAround(Vec3 stand, Vec3 outward, Visit visit) {
+  const Vec3 first = glm::normalize(glm::cross(outward, std::abs(outward.y) < 0.9F ? kUp : kRight));
+  const Vec3 second = glm::cross(outward, first);
+  for (std::size_t ring = 0; ring < kRingRadii.size(); ++ring) {
+    const auto places = static_cast<float>(kRingPlaces[ring]);
+    for (int i = 0; i < kRingPlaces[ring]; ++i) {
+      // Each ring is turned half a step against the one inside it.
+      const float angle =
+          2 * kPi * (static_cast<float>(i) + 0.5F * static_cast<float>(ring)) / places;
+      Vec3 place = stand + kRingRadii[ring] * (std::cos(angle) * first + std::sin(angle) * second);
+      place.y = std::max(place.y, 0.0F);
+      if (!visit(place)) return;
+    }
+  }
+}
 
 bool IsEventObject(const LevelObject& object) {
   return object.animalType == AnimalType::Squid || object.animalType == AnimalType::Umbrella_Candy;
@@ -66,12 +99,16 @@ DecayObject& BaseDecayObjHandler::CreateLevelObject(Node& parent) {
   object.allOldDecayParts = allOldDecayParts;
   const auto& references = World::Current().Service<Resources<ReferenceDecayHandler>>();
   object.SetDecayedObj(*Instantiate(references.Load(ReferencePath()), object));
+  object.spots_.reserve(kUsualEaters);
+  if (object.animalRot) object.rest_ = object.animalRot->GetNode().Global();
   return object;
 }
 
 void BaseDecayObjHandler::SetDecayedObj(const ReferenceDecayHandler& reference) {
   allDecayParts = reference.allDecayParts;
   animalRot = reference.animalRot;
+  skin_ = reference.skin;
+  remains_ = reference.remains;
   objRotation = reference.GetNode().LocalEuler();
   playedItemIcon = reference.playedItemIcon;
   maggotHandlerPrefab = reference.maggotHandlerPrefab;
@@ -80,6 +117,66 @@ void BaseDecayObjHandler::SetDecayedObj(const ReferenceDecayHandler& reference) 
   ninjaMaggotHandlerPrefab = reference.ninjaMaggotHandlerPrefab;
   wizardMaggotHandlerPrefab = reference.wizardMaggotHandlerPrefab;
   TakeProps(reference);
+}
+
+// ---- Room to eat --------------------------------------------------------------------------------
+
+Vec3 BaseDecayObjHandler::TakeSpot(int part, Node& eater) {
+  LeaveSpot(eater);
+  const Vec3 stand = Part(part).LocalPosition();
+  Vec3 best = OutOfTheBones(stand);
+  float roomiest = RoomAt(best);
+  if (roomiest < kElbowRoom && skin_ != nullptr) {
+    ForEachPlaceAround(stand, skin_->Normal(stand), [&](Vec3 place) {
+      // Only a place that has room before it is moved out of the bones is worth moving.
+      if (RoomAt(place) <= roomiest) return true;
+      place = OutOfTheBones(place);
+      if (const float room = RoomAt(place); room > roomiest) {
+        roomiest = room;
+        best = place;
+      }
+      return roomiest < kElbowRoom;
+    });
+  }
+  spots_.push_back({eater, best});
+  return best;
+}
+
+void BaseDecayObjHandler::LeaveSpot(const Node& eater) {
+  std::erase_if(spots_,
+                [&](const Spot& spot) { return !spot.eater || spot.eater.Get() == &eater; });
+}
+
+float BaseDecayObjHandler::RoomAt(Vec3 place) const {
+  float room = kElbowRoom;
+  for (const Spot& spot : spots_) room = std::min(room, glm::distance(spot.place, place));
+  return room;
+}
+
+Vec3 BaseDecayObjHandler::OutOfTheBones(Vec3 place) const {
+  if (remains_ == nullptr || remains_->strokes.empty()) return place;
+  // Out along the shortest way; further steps mend the first where the bones curve, or where the
+  // ground stops the way out.
+  constexpr int kSteps = 4;
+  for (int step = 0; step < kSteps; ++step) {
+    const float depth = kBoneClearance - remains_->Distance(place);
+    if (depth <= 0) break;
+    place += remains_->Normal(place) * depth;
+    place.y = std::max(place.y, 0.0F);
+  }
+  return place;
+}
+
+// ---- Lifted at the end --------------------------------------------------------------------------
+
+const Transform& BaseDecayObjHandler::Carriage() const {
+  const std::int64_t frame = World::Current().Frame();
+  if (std::exchange(carriageFrame_, frame) == frame) return carriage_;
+  if (!animalRot) return carriage_ = {};
+  const Transform now = animalRot->GetNode().Global();
+  const Quat turn = now.rotation * glm::conjugate(rest_.rotation);
+  carriage_ = {now.position - turn * rest_.position, turn, Vec3{1}};
+  return carriage_;
 }
 
 // ---- Stored progress ----------------------------------------------------------------------------

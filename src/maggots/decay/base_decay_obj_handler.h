@@ -3,6 +3,7 @@
 // makes a copy and gives it a body.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace wrigglet {
 
 class ReferenceDecayHandler;
+struct Shape;
 
 /// `Issue` is for parts whose natural scale is a hundredth.
 enum class ScaleIssue { Normal, Issue };
@@ -45,6 +47,13 @@ class BaseDecayObjHandler : public DecayObject {
   void HideCurPartsImmediate(int curInx) override;
   void HideCurParts(int curInx, std::function<void()> onComplete) override;
   const Node& Part(int index) const { return *allDecayParts.at(index); }
+  /// Where `eater` stands to eat `part`: beside it, clear of the bones, and as far from the others
+  /// who are eating as there is room for. It is kept for `eater` until `LeaveSpot`.
+  Vec3 TakeSpot(int part, Node& eater);
+  void LeaveSpot(const Node& eater);
+  /// How far the object has been moved and turned, in the world, from where it lay to be eaten:
+  /// nothing until the level's end lifts it.
+  const Transform& Carriage() const;
 
   /// A maggot has raised the part counter to `counter`: sets off any prop that comes loose now.
   virtual void LoosenProps(int /*counter*/) {}
@@ -76,6 +85,22 @@ class BaseDecayObjHandler : public DecayObject {
 
   /// Made on first use, when the kind is known.
   mutable std::unique_ptr<Progress> progress_;
+  struct Spot {
+    Ref<Node> eater;
+    Vec3 place;
+  };
+  /// The least distance from `place` to where another eater stands, up to the room a maggot needs.
+  float RoomAt(Vec3 place) const;
+  Vec3 OutOfTheBones(Vec3 place) const;
+
+  const Shape* skin_ = nullptr;
+  const Shape* remains_ = nullptr;
+  std::vector<Spot> spots_;
+  /// Of the body that carries the parts, as the level began.
+  Transform rest_;
+  /// Worked out once a frame, for all who stand on it.
+  mutable Transform carriage_;
+  mutable std::int64_t carriageFrame_ = -1;
 };
 
 /// The object being played, for those who eat it. Throws between levels.

@@ -11,12 +11,17 @@ namespace wrigglet {
 
 class Animator;
 class Rigidbody;
+struct Shape;
 
 class ReferenceDecayHandler : public Component {
  public:
   /// In eating order. Each node lies where a maggot stands to eat its part.
   std::vector<Ref<Node>> allDecayParts;
   Ref<Animator> animalRot;
+  /// The flesh and the bones or core that remain, in the space of the parts: for finding room to
+  /// stand. Either may be empty.
+  const Shape* skin = nullptr;
+  const Shape* remains = nullptr;
   Picture playedItemIcon;
   MaggotTemplate maggotHandlerPrefab;
   MaggotTemplate superMaggotHandlerPrefab;

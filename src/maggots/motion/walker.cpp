@@ -17,6 +17,9 @@ constexpr float kCurvePace = 0.3F;
 /// Shares of the remaining turn made in a second: by the bearing along a curve, and by the body.
 constexpr float kSteering = 3;
 constexpr float kBodySwing = 14;
+/// Degrees a second beyond which the body never swings, so that even an about-turn is seen to be
+/// made over a quarter of a second and not in a frame or two.
+constexpr float kFastestSwing = 720;
 constexpr float kSettledDegrees = 0.05F;
 constexpr float kSteepestPitch = 50;
 /// Nearer than this, a point has no direction worth facing.
@@ -127,7 +130,10 @@ void Walker::StepTo(Vec3 position) {
   const Vec3 shown = node.LocalEuler();
   const Vec3 turn{pitch_ - shown.x, DeltaAngle(shown.y, yaw_), 0};
   if (std::abs(turn.x) + std::abs(turn.y) < kSettledDegrees) return;
-  node.SetLocalEuler(shown + turn * ShareOfFrame(kBodySwing));
+  Vec3 swing = turn * ShareOfFrame(kBodySwing);
+  const float most = kFastestSwing * DeltaTime();
+  if (const float size = glm::length(swing); size > most) swing *= most / size;
+  node.SetLocalEuler(shown + swing);
 }
 
 }  // namespace wrigglet

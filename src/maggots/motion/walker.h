@@ -55,10 +55,6 @@ class Walker : public Component {
   /// Faces `target` and runs to it, in `targetTime` divided by the rate. It covers one unit in that
   /// time, so it waits at a nearer target, and it hurries to a farther one.
   Routine MoveToTarget(Vec3 target, float targetTime);
-  /// The same toward a part, which is eaten from the ground even while its object is being lifted.
-  Routine MoveToDestination(const Node& part, float targetTime) {
-    return MoveToTarget(part.LocalPosition(), targetTime);
-  }
   /// Faces `target` and gets there in a fixed time, slowing down, whatever its rate.
   Routine Stroll(Vec3 target, Seconds duration);
   /// One frame of a move that the owner paces itself.

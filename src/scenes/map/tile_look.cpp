@@ -1,6 +1,7 @@
 #include "scenes/map/tile_look.h"
 
 #include <cctype>
+#include <utility>
 
 #include "art/models.h"
 #include "engine/draw/camera.h"
@@ -26,20 +27,29 @@ constexpr float kTapRadius = 0.6F;
 constexpr Vec2 kSignSize{262, 70};
 constexpr Place kSealPlace{{6, 2}, {86, 86}, Anchor::kLeft};
 
-/// Keeps a piece of the interface over a spot of the map, and hides it when the spot is hidden.
+/// Keeps a piece of the interface over a spot of the map, and hides it when the spot is hidden. It
+/// is hidden too while the spot moves, so that the sign of an animal that drops in never slides
+/// across the others' signs.
 class Pin : public Component {
  public:
   Pin(Node& spot, Node& content) : spot_(spot), content_(content) {}
 
  private:
-  void OnEnable() override { LateUpdate(); }
+  void OnEnable() override {
+    last_ = spot_->Position();
+    LateUpdate();
+  }
   void LateUpdate() override {
-    content_->SetActive(spot_->IsActive());
-    content_->SetPosition(Canvas::FromWorld(*Ui().mainScreenCam, spot_->Position()));
+    constexpr float kStill = 1e-4F;
+    const Vec3 place = spot_->Position();
+    const bool moved = glm::distance(place, std::exchange(last_, place)) > kStill;
+    content_->SetActive(spot_->IsActive() && !moved);
+    content_->SetPosition(Canvas::FromWorld(*Ui().mainScreenCam, place));
   }
 
   Ref<Node> spot_;
   Ref<Node> content_;
+  Vec3 last_{0};
 };
 
 /// "HotDog" becomes "Hot Dog", and "T_Rex" "T-Rex".
