@@ -1,4 +1,5 @@
-// Whether every maggot stands out from every object that it eats, skin and inside alike.
+// The colours of what is eaten: every maggot stands out from every object, skin and inside alike,
+// and no two foods look the same inside.
 #include <algorithm>
 #include <cmath>
 
@@ -105,7 +106,13 @@ std::vector<MaggotLook> EveryMaggotLook() {
   return looks;
 }
 
-TEST(MaggotColours, EveryMaggotStandsOutFromTheSkinAndInsideOfEveryObject) {
+std::vector<PieceMesh::Range> Insides(const PieceMesh& solid) {
+  std::vector<PieceMesh::Range> inside;
+  for (const PieceMesh::Piece& piece : solid.pieces) inside.push_back(piece.inside);
+  return inside;
+}
+
+TEST(ObjectColours, EveryMaggotStandsOutFromTheSkinAndInsideOfEveryObject) {
   // CIE76: about 2 can just be told apart, and beyond 25 two colours are plainly different.
   constexpr float kApart = 25;
   constexpr float kSurface = 0.05F;
@@ -123,12 +130,9 @@ TEST(MaggotColours, EveryMaggotStandsOutFromTheSkinAndInsideOfEveryObject) {
   for (std::size_t m = 0; m < models.size(); ++m) {
     const PieceMesh& solid = meshes[m].Get();
     std::vector<PieceMesh::Range> skin;
-    std::vector<PieceMesh::Range> inside;
-    for (const PieceMesh::Piece& piece : solid.pieces) {
-      skin.push_back(piece.skin);
-      inside.push_back(piece.inside);
-    }
-    for (const auto& [side, ranges] : {std::pair{"skin", skin}, std::pair{"inside", inside}}) {
+    for (const PieceMesh::Piece& piece : solid.pieces) skin.push_back(piece.skin);
+    for (const auto& [side, ranges] :
+         {std::pair{"skin", skin}, std::pair{"inside", Insides(solid)}}) {
       for (const Coat& coat : CoatsOf(solid.mesh, ranges, kSurface)) {
         for (const MaggotLook& look : looks) {
           EXPECT_GE(
@@ -138,6 +142,23 @@ TEST(MaggotColours, EveryMaggotStandsOutFromTheSkinAndInsideOfEveryObject) {
               << " (" << Hex(coat.colour) << ", " << std::lround(coat.share * 100) << "%)";
         }
       }
+    }
+  }
+}
+
+TEST(ObjectColours, EachFoodShowsAnInsideOfItsOwn) {
+  constexpr float kApart = 12;
+  std::vector<std::pair<std::string, Vec3>> insides;
+  for (const FruitType kind : kFoodsInSceneOrder) {
+    const PieceMesh& solid = ModelPieces(ModelNameOf(kind)).Get();
+    const std::vector<Coat> coats = CoatsOf(solid.mesh, Insides(solid), 0);
+    insides.emplace_back(ModelNameOf(kind), std::ranges::max(coats, {}, &Coat::share).colour);
+  }
+  for (std::size_t i = 0; i < insides.size(); ++i) {
+    for (std::size_t j = i + 1; j < insides.size(); ++j) {
+      EXPECT_GE(Difference(insides[i].second, insides[j].second), kApart)
+          << insides[i].first << " (" << Hex(insides[i].second) << ") and " << insides[j].first
+          << " (" << Hex(insides[j].second) << ")";
     }
   }
 }
