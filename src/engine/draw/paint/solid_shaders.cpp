@@ -79,13 +79,15 @@ void main() {
   float shine = max(dot(facing, normalize(kTowardSun + towardEye)), 0.0);
   shine *= shine; shine *= shine; shine *= shine; shine *= shine; shine *= shine;
   float rim = 1.0 - abs(dot(facing, towardEye));
-  // A contour turns the sky's rim into a darker edge of the body's own colour, which reads as an
-  // outline against any background.
-  float edge = smoothstep(0.35, 0.95, 1.0 - abs(dot(facing, towardEye))) * edgeDarkness;
   rim = rim * rim * rim * max(facing.y * 0.6 + 0.4, 0.0) * (1.0 - edgeDarkness);
   color = mix(color, kSky, (0.08 * shine + 0.16 * shine * shine * shine + 0.3 * rim) * facingAndGloss.w);
-  bool isDark = dot(paint.rgb, vec3(0.2126, 0.7152, 0.0722)) < CONTOUR_DARK_BELOW;
-  color = mix(color, isDark ? mix(color, vec3(1.0), CONTOUR_LIFT) : color * CONTOUR_SHADE, edge);
+  // A contour turns the sky's rim into an edge of the body's own colour, darker or for a dark body
+  // paler, which reads as an outline against any background.
+  if (edgeDarkness > 0.0) {
+    float edge = smoothstep(0.35, 0.95, 1.0 - abs(dot(facing, towardEye))) * edgeDarkness;
+    bool isDark = dot(paint.rgb, vec3(0.2126, 0.7152, 0.0722)) < CONTOUR_DARK_BELOW;
+    color = mix(color, isDark ? mix(color, vec3(1.0), CONTOUR_LIFT) : color * CONTOUR_SHADE, edge);
+  }
   result = vec4(min(color, 1.0) * paint.a, paint.a);
 })";
 
