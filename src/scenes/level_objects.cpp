@@ -143,16 +143,19 @@ Ref<LevelObject> AddKind(Node& shelf, const Level& level) {
   return kind;
 }
 
+const Level& CurrentLevel() {
+  const LevelObject& object = *GameData::Instance().curBaseDecay;
+  return LevelOf(object.animalType, object.fruitType);
+}
+
 /// The holes are no part of the object, which is lifted at the end of its level.
 void DigHoles() {
-  const LevelObject& object = *GameData::Instance().curBaseDecay;
-  const Route& route = *LevelOf(object.animalType, object.fruitType).route;
   Node& holes = Ui().itemGenerationParent->AddChild("holes");
-  for (const Vec3 place : PathController::Instance().Holes(route)) {
+  for (const Vec3 place : HolesOfCurrentLevel()) {
     auto& hole = holes.AddChild("hole", place).Add<Decal>();
     hole.shape = SpriteShape::Hole;
     hole.color = Rgb(0xc8935c);
-    hole.radius = 0.052F;
+    hole.radius = kHoleRadius;
   }
 }
 
@@ -178,6 +181,36 @@ void BuildLevelObjects(Node& root) {
   for (const AnimalType kind : {AnimalType::Umbrella_Candy, AnimalType::Squid}) {
     data.tleDecayObjHandler.push_back(AddKind(shelf, LevelOf(kind)));
   }
+}
+
+std::vector<Vec3> HolesOfCurrentLevel() {
+  return PathController::Instance().Holes(*CurrentLevel().route);
+}
+
+float HeightOfCurrentObject() {
+  // A solid's box is that of all it is carved from; its pieces tell better how high it stands.
+  constexpr float kPieceReach = 0.05F;
+  float height = 0;
+  for (const PiecePlace& place : PiecePlaces(CurrentLevel().ModelName())) {
+    height = std::max(height, place.centre.y + kPieceReach);
+  }
+  return height;
+}
+
+bool CurrentObjectReaches(const Bounds& box) {
+  constexpr int kSteps = 4;
+  const Model& model = LoadModel(CurrentLevel().ModelName());
+  for (int x = 0; x <= kSteps; ++x) {
+    for (int y = 0; y <= kSteps; ++y) {
+      for (int z = 0; z <= kSteps; ++z) {
+        const Vec3 point = glm::mix(box.low, box.high, Vec3(x, y, z) / static_cast<float>(kSteps));
+        const bool isInRemains =
+            !model.remains.shape.strokes.empty() && model.remains.shape.Distance(point) < 0;
+        if (model.body.shape.Distance(point) < 0 || isInRemains) return true;
+      }
+    }
+  }
+  return false;
 }
 
 std::string ModelNameOf(AnimalType kind) { return LevelOf(kind).ModelName(); }

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "art/models.h"
 #include "engine/world/animator.h"
 #include "events/level_event_game.h"
 #include "events/toilets/toilet_handler.h"
@@ -7,6 +8,8 @@
 #include "game/roles/decay_object.h"
 #include "game/ui_controller.h"
 #include "maggots/routed_maggot.h"
+#include "scenes/level_objects.h"
+#include "support/test_level.h"
 
 namespace wrigglet {
 namespace {
@@ -196,6 +199,43 @@ TEST(Toilets, TheOlderButtonStaysHiddenButStillDropsAToilet) {
   button.RewardToilet();
   game.Wait(1.6s);
   EXPECT_LT(glm::distance(button.GetNode().Position(), ground), 0.001);
+}
+
+/// What a toilet covers of the ground, as (x, z) corners.
+std::pair<Vec2, Vec2> FootprintOf(const ToiletScript& toilet) {
+  const Bounds own = LoadModel("scenery/toilet").body.shape.Box();
+  Bounds placed;
+  for (const Vec3 corner :
+       {own.low, own.high, Vec3{own.low.x, 0, own.high.z}, Vec3{own.high.x, 0, own.low.z}}) {
+    placed.Include(toilet.g_Toilet->Global().Apply(corner));
+  }
+  return {Vec2{placed.low.x, placed.low.z}, Vec2{placed.high.x, placed.high.z}};
+}
+
+TEST(Toilets, OnEveryLevelStandClearOfEveryHoleAndOfTheObject) {
+  for (const std::string& kind : EveryKind()) {
+    TestLevel level(kind);
+    level.Step();
+    const LevelObject& placed = level.Object();
+    const std::string model =
+        placed.IsFood() ? ModelNameOf(placed.fruitType) : ModelNameOf(placed.animalType);
+    Bounds object(WholeMesh(model).Get());
+    const Bounds remains(RemainsMesh(model).Get());
+    object.Include(remains.low);
+    object.Include(remains.high);
+    const std::vector<Vec3> holes = HolesOfCurrentLevel();
+    for (int i = 0; i < 3; ++i) {
+      const auto [low, high] = FootprintOf(ToiletAt(i));
+      for (const Vec3 hole : holes) {
+        const Vec2 at{hole.x, hole.z};
+        EXPECT_GE(glm::distance(glm::clamp(at, low, high), at), kHoleRadius)
+            << kind << ": toilet " << i << " on the hole at " << hole.x << ", " << hole.z;
+      }
+      const bool isBehind = low.y > object.high.z;
+      const bool isBeside = low.x > object.high.x || high.x < object.low.x;
+      EXPECT_TRUE(isBehind || isBeside) << kind << ": toilet " << i << " on the object";
+    }
+  }
 }
 
 }  // namespace

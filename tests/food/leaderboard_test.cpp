@@ -4,8 +4,12 @@
 #include "core/game_data.h"
 #include "core/variable_manager.h"
 #include "engine/base/assets.h"
+#include "engine/base/text.h"
+#include "engine/ui/font.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 #include "food/fruit_ranking_handler.h"
 #include "food/rivals.h"
 #include "game/game_controller.h"
@@ -98,6 +102,44 @@ TEST(Leaderboard, ThePlayerClimbsAsTheFoodIsEaten) {
   race.EatTo(98);
   EXPECT_EQ(race.Board().lastRank, race.PlayerRank());
   EXPECT_EQ(race.Board().playerRow.real->LocalScale(), Vec3(1)) << "a climb plays once";
+}
+
+TEST(Leaderboard, ShowsEveryRankAndEveryNameOfThePoolWholeAndAsLargeAsTheHudsSmallestText) {
+  // The captions of the offers.
+  constexpr float kSmallestHudText = 32;
+  constexpr int kLettersCut = 5;
+  FoodRace race;
+  const std::string pool = ReadAsset(kNamePoolAsset);
+  std::vector<std::string> names{"You"};
+  for (const std::string_view line : Split(pool, '\n')) {
+    if (!line.empty()) names.emplace_back(Split(line, ',').at(1));
+  }
+  std::vector<std::string> ranks;
+  for (const char digit : std::string_view("0123456789")) {
+    ranks.push_back(fmt::format("#{0}{0}{0}{0} -", digit));
+  }
+
+  Font& font = World::Current().Service<Font>();
+  const auto expectWhole = [&](const Text& text, const std::vector<std::string>& lines) {
+    EXPECT_GE(text.style.size, kSmallestHudText) << text.GetNode().name;
+    const Vec2 box = text.GetNode().Get<RectTransform>()->Size();
+    for (const std::string& words : lines) {
+      EXPECT_EQ(LayOutText(font, words, text.style, box).size, text.style.size)
+          << words << " is set smaller in " << text.GetNode().name;
+    }
+  };
+  std::vector<FruitRankingHandler::Row> rows(race.Board().rivalRows.begin(),
+                                             race.Board().rivalRows.end());
+  rows.push_back(race.Board().playerRow);
+  for (const FruitRankingHandler::Row& row : rows) {
+    expectWhole(*row.name, names);
+    expectWhole(*row.rank, ranks);
+  }
+  for (const std::string& name : names) {
+    EXPECT_LT(std::ranges::count_if(name, [](char byte) { return (byte & 0xc0) != 0x80; }),
+              kLettersCut)
+        << name << " is cut short";
+  }
 }
 
 TEST(Leaderboard, StartsOverOnAnotherFoodEvenInMidClimb) {

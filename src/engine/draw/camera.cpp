@@ -68,8 +68,8 @@ bool Camera::Covers(Vec2 screen) const {
   return point == glm::clamp(point, 0.0F, 1.0F);
 }
 
-Mat4 Camera::ViewProjection() const {
-  const Vec2 half = HalfExtent();
+Mat4 Camera::ViewProjection(float widen) const {
+  const Vec2 half = HalfExtent() * Vec2{widen, 1};
   const Vec2 atNear = half * nearClip;
   const Mat4 projection =
       orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)

@@ -56,8 +56,9 @@ class Camera : public Component {
   bool Covers(Vec2 screen) const;
   bool Sees(int layer) const { return (layers & LayerBit(layer)) != 0; }
 
-  /// From world space to OpenGL's clip space.
-  Mat4 ViewProjection() const;
+  /// From world space to OpenGL's clip space. `widen` stretches the view sideways by that factor,
+  /// for a picture wider than the play area whose middle is what the play area shows.
+  Mat4 ViewProjection(float widen = 1) const;
 
  protected:
   void OnEnable() override;

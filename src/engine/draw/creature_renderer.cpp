@@ -14,6 +14,7 @@ void CreatureRenderer::AddTo(DrawList& list) const {
            .mesh = &made->mesh,
            .placement = GetNode().Global(),
            .tint = tint,
+           .contour = contour,
            .shadow = shadow,
            .creature = made,
            .pose = animator ? made->PoseAt(animator->CurrentState(), animator->Phase()) : 0,

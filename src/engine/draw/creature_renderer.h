@@ -15,6 +15,8 @@ class CreatureRenderer : public Drawable {
   /// that the model has no clip for, the creature is at rest.
   Ref<Animator> animator;
   Color tint = kWhite;
+  /// See `Solid::contour`.
+  float contour = 0;
   Shadow shadow = kBlobShadow;
   /// Without it, this creature costs a draw of its own.
   bool instanced = true;

@@ -42,6 +42,9 @@ struct Solid {
   Transform placement;
   Color tint = kWhite;
   float gloss = 1;
+  /// From 0 to 1: how much darker the edge of its outline is drawn, so that a small creature stands
+  /// out from whatever it crawls over.
+  float contour = 0;
   Shadow shadow;
   /// Set for a creature, whose `mesh` is the model's.
   const CreatureModel* creature = nullptr;

@@ -56,7 +56,8 @@ struct PlayArea {
   glm::ivec2 size{0};
 };
 
-/// All of a window whose shape is between 9:21 and 3:4; of any other, the middle, between two bars.
+/// All of a window whose shape is between 9:21 and 3:4; of any other, the middle. The world is also
+/// drawn beside it in a wider window, and a taller one gets bars above and below.
 PlayArea FitPlayArea(glm::ivec2 windowSize);
 
 }  // namespace wrigglet

@@ -1,5 +1,6 @@
 #include "engine/draw/renderer.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/draw/graphics.h"
@@ -19,9 +20,9 @@ constexpr GLuint kWindowFramebuffer = 0;
 
 void ClearTo(Color color) { glClearBufferfv(GL_COLOR, 0, &color.r); }
 
-View ViewOf(const Camera& camera) {
+View ViewOf(const Camera& camera, float widen) {
   const Transform placement = camera.GetNode().Global();
-  return {.viewProjection = camera.ViewProjection(),
+  return {.viewProjection = camera.ViewProjection(widen),
           .position = placement.position,
           .rotation = placement.rotation,
           .orthographic = camera.orthographic};
@@ -35,10 +36,20 @@ class Renderer::Passes final : public Overlay {
     const PlayArea area = FitPlayArea(windowSize);
     counts_ = {};
     if (!frame_ || frame_->Size() != area.size) frame_.emplace(area.size);
-    PaintWorld();
+    // A window wider than the play area shows the world beside it too; the interface keeps to the
+    // play area.
+    const glm::ivec2 worldSize{std::max(windowSize.x, area.size.x), area.size.y};
+    const bool isWide = worldSize != area.size;
+    if (!isWide) {
+      wide_.reset();
+    } else if (!wide_ || wide_->Size() != worldSize) {
+      wide_.emplace(worldSize);
+    }
+    PaintWorld(isWide ? *wide_ : *frame_);
+    if (isWide) CopyMiddle(*wide_, *frame_);
     PrepareOverlay();
     interface_.Paint(World::Current(), *this);
-    Show(framebuffer, area, area.size != windowSize);
+    Show(framebuffer, area, windowSize);
     views_.EndFrame();
   }
 
@@ -66,33 +77,42 @@ class Renderer::Passes final : public Overlay {
   }
 
  private:
-  void Gather(const Camera& camera, DrawList::Patience patience) {
-    list_.Reset(ViewOf(camera), patience);
+  void Gather(const Camera& camera, DrawList::Patience patience, float widen = 1) {
+    list_.Reset(ViewOf(camera, widen), patience);
     for (const Drawable* drawable : Stage::Current().Drawables()) {
       if (camera.Sees(drawable->GetNode().Layer())) drawable->AddTo(list_);
     }
   }
 
-  void PaintWorld() {
+  void PaintWorld(const gl::RenderTarget& into) {
     const std::vector<Ref<Camera>> cameras = Stage::Current().Cameras();
     if (cameras.empty()) {
-      frame_->Bind();
+      into.Bind();
       ClearTo(kBarColor);
       return;
     }
-    if (!world_ || world_->Size() != frame_->Size()) world_.emplace(frame_->Size());
+    if (!world_ || world_->Size() != into.Size()) world_.emplace(into.Size());
     if (!cameras.front()->background || cameras.front()->viewport != Viewport{}) {
       world_->Bind();
       ClearTo(kBarColor);
     }
+    const float widen = static_cast<float>(into.Size().x) / static_cast<float>(frame_->Size().x);
     float blurSize = 1;
     for (const Ref<Camera>& camera : cameras) {
-      Gather(*camera, DrawList::Patience::Wait);
+      Gather(*camera, DrawList::Patience::Wait, widen);
       views_.Paint(list_, *world_, camera->viewport, camera->background);
       blurSize = std::max(blurSize, list_.blurSize);
     }
-    world_->ResolveInto(*frame_);
-    screen_.Blur(*frame_, blurSize);
+    world_->ResolveInto(into);
+    screen_.Blur(into, blurSize);
+  }
+
+  static void CopyMiddle(const gl::RenderTarget& from, const gl::RenderTarget& into) {
+    const int left = (from.Size().x - into.Size().x) / 2;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into.Id());
+    glBlitFramebuffer(left, 0, left + into.Size().x, into.Size().y, 0, 0, into.Size().x,
+                      into.Size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
 
   void PrepareOverlay() {
@@ -103,10 +123,16 @@ class Renderer::Passes final : public Overlay {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
 
-  void Show(GLuint framebuffer, const PlayArea& area, bool hasBars) {
+  void Show(GLuint framebuffer, const PlayArea& area, glm::ivec2 windowSize) {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    if (hasBars) ClearTo(kBarColor);
+    if (area.size != windowSize) ClearTo(kBarColor);
+    if (wide_) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, wide_->Id());
+      const glm::ivec2 size = wide_->Size();
+      glBlitFramebuffer(0, 0, size.x, size.y, 0, area.origin.y, size.x, area.origin.y + size.y,
+                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->Id());
     const glm::ivec2 end = area.origin + area.size;
     glBlitFramebuffer(0, 0, area.size.x, area.size.y, area.origin.x, area.origin.y, end.x, end.y,
@@ -122,6 +148,8 @@ class Renderer::Passes final : public Overlay {
   UiPainter interface_;
   std::optional<gl::SmoothTarget> world_;
   std::optional<gl::RenderTarget> frame_;
+  /// The world across a window that is wider than the play area.
+  std::optional<gl::RenderTarget> wide_;
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}

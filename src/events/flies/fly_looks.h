@@ -1,4 +1,5 @@
-// The six looks that a fly can have, each with its colours from the egg on.
+// The six looks that a fly can have, each with its colours from the egg on. The grown fly is always
+// the housefly of the icon, with big round eyes and no stripes, in the colours of its look.
 #pragma once
 
 #include <array>
@@ -38,7 +39,7 @@ inline constexpr std::array<FlyLook, kFlyLooks> kLooksOfFlies{{
      Rgb(0xffe985),
      Rgb(0xffb226),
      Rgb(0xf2ab35),
-     {Rgb(0xffc72e), Rgb(0x8a5cd8), Rgb(0xfff6d8)}},
+     {Rgb(0xffc72e), Rgb(0xff6b5e), Rgb(0xfff6d8)}},
     {Rgb(0xff94c2),
      Rgb(0xffc0da),
      Rgb(0xff77ab),

@@ -19,15 +19,17 @@
 namespace wrigglet {
 namespace {
 
-/// Cream, pink, lemon, mint, lilac, peach. The skin takes only a part of each, and comes out
-/// pastel.
-constexpr std::array kColours{Rgb(0xfff3d6), Rgb(0xff6fa8), Rgb(0xffdf2e),
+/// Cream, sky, lemon, mint, lilac, peach: none of them the pink of flesh. The skin takes only a
+/// part of each, and comes out pastel.
+constexpr std::array kColours{Rgb(0xfff3d6), Rgb(0x6cc6ff), Rgb(0xffdf2e),
                               Rgb(0x4df0d0), Rgb(0xb37dff), Rgb(0xff9560)};
 constexpr std::array kBodiedKinds{MaggotType::Normal, MaggotType::Super, MaggotType::Robot,
                                   MaggotType::Ninja, MaggotType::Wizard};
 /// Just behind the button that buys a maggot.
 constexpr Vec3 kJumpStart{0.32F, 0, -0.86F};
 constexpr float kDancerSize = 1.7F;
+/// A full darker edge, so that a maggot reads on flesh, fur and food of any colour.
+constexpr float kMaggotContour = 1;
 
 constexpr ParticleEffect kRisingArrows{.shape = SpriteShape::Arrow,
                                        .count = 6,
@@ -83,6 +85,7 @@ CreatureRenderer& AddSkin(Animator& animator, Color colour) {
   auto& skin = animator.GetNode().Add<CreatureRenderer>();
   skin.animator = animator;
   skin.tint = colour;
+  skin.contour = kMaggotContour;
   return skin;
 }
 

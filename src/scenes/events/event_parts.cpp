@@ -14,19 +14,24 @@ namespace {
 class LevelPin : public Component {
  public:
   LevelPin(Vec3 point, Vec2 offset) : point_(point), offset_(offset) {}
+  LevelPin(Node& anchor, Vec2 offset) : anchor_(&anchor), offset_(offset) {}
 
  private:
   void LateUpdate() override {
-    GetNode().SetPosition(Canvas::FromWorld(*Ui().viewCam1, point_) + Vec3(offset_, 0));
+    const Vec3 point = anchor_ ? anchor_->Position() : point_;
+    GetNode().SetPosition(Canvas::FromWorld(*Ui().viewCam1, point) + Vec3(offset_, 0));
   }
 
-  Vec3 point_;
+  Ref<Node> anchor_;
+  Vec3 point_{0};
   Vec2 offset_;
 };
 
 }  // namespace
 
 void PinToLevel(Node& widget, Vec3 point, Vec2 offset) { widget.Add<LevelPin>(point, offset); }
+
+void PinToLevel(Node& widget, Node& anchor, Vec2 offset) { widget.Add<LevelPin>(anchor, offset); }
 
 BurstingBubble AddBurstingBubble(Node& parent, std::string name, float size,
                                  std::function<void()> onTap) {

@@ -12,6 +12,8 @@ class Animator;
 
 /// Keeps a node of the interface over a point of the level, on a screen of any shape.
 void PinToLevel(Node& widget, Vec3 point, Vec2 offset = Vec2{0});
+/// The same, over a node of the level wherever it goes.
+void PinToLevel(Node& widget, Node& anchor, Vec2 offset = Vec2{0});
 
 struct BurstingBubble {
   /// On the bubble's own node, which starts hidden and has the button. It floats or bursts.

@@ -1,4 +1,7 @@
 // The three toilets at the back of the level, and the older toilet button.
+#include <algorithm>
+#include <array>
+
 #include "art/models.h"
 #include "engine/base/log.h"
 #include "engine/draw/mesh_renderer.h"
@@ -9,29 +12,58 @@
 #include "scenes/events/level_events.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/motions.h"
+#include "scenes/level_objects.h"
 
 namespace wrigglet {
 namespace {
 
 constexpr std::string_view kModel = "scenery/toilet";
-constexpr float kSize = 1.2F;
+constexpr float kSize = 1;
 /// A visitor sits facing right.
 constexpr Vec3 kFacingRight{0, 90, 0};
 /// A maggot rears up on its tail, so its middle goes a little ahead of the seat's.
 constexpr Vec3 kAheadOfSeat{0.028F, 0, 0};
 constexpr Color kLockedTint = Rgb(0xc9c3cf);
 
-constexpr float kRowZ = 0.8F;
 struct Stall {
   float x;
-  /// The stretch of ground in front of it on which its queue waits.
+  /// The stretch of ground beside the row on which its queue waits.
   float queueLeft, queueRight;
 };
-/// The row fits between the food race's board and the cards button. The first is open from the
-/// start, and stands farthest to the side, where a tall food hides the least of it.
-constexpr Stall kStalls[] = {{0.38F, 0.26F, 0.6F}, {0.1F, -0.04F, 0.26F}, {-0.18F, -0.38F, -0.04F}};
-constexpr float kQueueNear = 0.42F;
-constexpr float kQueueFar = 0.6F;
+constexpr int kStallCount = 3;
+/// Where the three toilets stand on a level. Each row fits between the food race's board and the
+/// cards button. The first toilet is open from the start, and stands farthest to the side, where a
+/// tall food hides the least of it.
+struct Row {
+  float z;
+  std::array<Stall, kStallCount> stalls;
+  float queueNear, queueFar;
+  /// An object taller than this, in world units, hides the row.
+  float tallestInFront;
+};
+constexpr float kSeenOverAnything = 10;
+/// Just behind the object and in front of the holes at the back, with the queues among those. Each
+/// level takes the row that hides none of its holes, or the fewest.
+constexpr Row kFrontRow{
+    .z = 0.6F,
+    .stalls = {{{0.23F, 0.12F, 0.4F}, {0, -0.11F, 0.11F}, {-0.23F, -0.36F, -0.12F}}},
+    .queueNear = 0.72F,
+    .queueFar = 0.86F,
+    .tallestInFront = 0.45F};
+/// Between the holes in the middle of the back and those at its far edge.
+constexpr Row kMiddleRow{
+    .z = 0.72F,
+    .stalls = {{{0.32F, 0.2F, 0.56F}, {0.08F, -0.04F, 0.2F}, {-0.16F, -0.36F, -0.04F}}},
+    .queueNear = 0.48F,
+    .queueFar = 0.62F,
+    .tallestInFront = kSeenOverAnything};
+/// Among the holes at the back, where a tall food hides none of it.
+constexpr Row kBackRow{
+    .z = 0.8F,
+    .stalls = {{{0.32F, 0.2F, 0.56F}, {0.08F, -0.04F, 0.2F}, {-0.16F, -0.36F, -0.04F}}},
+    .queueNear = 0.42F,
+    .queueFar = 0.6F,
+    .tallestInFront = kSeenOverAnything};
 
 constexpr ParticleEffect kGleam{.shape = SpriteShape::Sparkle,
                                 .count = 10,
@@ -53,7 +85,8 @@ struct PlusMarker {
 };
 
 /// A small green plus over a toilet, with a tap area that covers both.
-PlusMarker AddPlusMarker(Node& parent, std::string name, Vec3 toilet, std::function<void()> onTap) {
+PlusMarker AddPlusMarker(Node& parent, std::string name, Node& toilet,
+                         std::function<void()> onTap) {
   Node& canvas = AddCanvas(parent, "", kLevelOrder + 1);
   Node& area = AddRect(canvas, std::move(name), {.size = Vec2(kLeastTapSize)});
   MakeButton(area, std::move(onTap));
@@ -68,36 +101,83 @@ PlusMarker AddPlusMarker(Node& parent, std::string name, Vec3 toilet, std::funct
   return {plus, crown};
 }
 
+/// Moves the toilet, its queue and the seat that its visitors go to.
+void PlaceInRow(ToiletScript& toilet, const Row& row, int index) {
+  const Stall& stall = row.stalls.at(index);
+  toilet.GetNode().SetLocalPosition({stall.x, 0, row.z});
+  toilet.tr_area_BottomLeftCorner = {stall.queueLeft, 0, row.queueNear};
+  toilet.tr_area_TopRightCorner = {stall.queueRight, 0, row.queueFar};
+  toilet.tr_pottyPoint =
+      toilet.g_Toilet->Global().Apply(LoadModel(kModel).Marker("seat")) + kAheadOfSeat;
+}
+
+/// The room that a toilet of the row takes up.
+Bounds FootprintOf(const Stall& stall, const Row& row) {
+  const Bounds own = LoadModel(kModel).body.shape.Box();
+  // Turned to face right, its x is the model's z and its z the model's -x.
+  const Vec3 low{own.low.z, own.low.y, -own.high.x};
+  const Vec3 high{own.high.z, own.high.y, -own.low.x};
+  const Vec3 at{stall.x, 0, row.z};
+  return {at + low * kSize, at + high * kSize};
+}
+
+/// How many of the holes lie, at least in part, under a toilet of the row.
+int HolesUnder(const Row& row, const std::vector<Vec3>& holes) {
+  int under = 0;
+  for (const Vec3 hole : holes) {
+    const auto covers = [&](const Stall& stall) {
+      const Bounds room = FootprintOf(stall, row);
+      const Vec2 at{hole.x, hole.z};
+      const Vec2 nearest =
+          glm::clamp(at, Vec2{room.low.x, room.low.z}, Vec2{room.high.x, room.high.z});
+      return glm::distance(nearest, at) < kHoleRadius;
+    };
+    under += std::ranges::any_of(row.stalls, covers) ? 1 : 0;
+  }
+  return under;
+}
+
+/// The row that leaves the most of the level's holes in sight, and is not hidden by its object.
+const Row& RowForLevel() {
+  const std::vector<Vec3> holes = HolesOfCurrentLevel();
+  const float height = HeightOfCurrentObject();
+  const auto cost = [&](const Row& row) {
+    const bool isFree = std::ranges::none_of(row.stalls, [&](const Stall& stall) {
+      return CurrentObjectReaches(FootprintOf(stall, row));
+    });
+    const bool isHidden = height > row.tallestInFront;
+    return isFree && !isHidden ? HolesUnder(row, holes) : static_cast<int>(holes.size()) + 1;
+  };
+  const std::array rows{&kBackRow, &kMiddleRow, &kFrontRow};
+  return **std::ranges::min_element(rows, {}, [&](const Row* row) { return cost(*row); });
+}
+
 ToiletScript& AddToilet(Node& row, ToiletManager& manager, int index) {
-  const Stall& stall = kStalls[index];
-  const Vec3 place{stall.x, 0, kRowZ};
   Node& node = row.AddChild("toilet");
   auto& toilet = node.Add<ToiletScript>();
   toilet.IsDefaultUnlocked = index == 0;
-  toilet.tr_area_BottomLeftCorner = {stall.queueLeft, 0, kQueueNear};
-  toilet.tr_area_TopRightCorner = {stall.queueRight, 0, kQueueFar};
 
-  toilet.g_Toilet = AddToiletModel(node, place);
-  const Vec3 seat = LoadModel(kModel).Marker("seat");
-  toilet.tr_pottyPoint = toilet.g_Toilet->Global().Apply(seat) + kAheadOfSeat;
-  toilet.g_Toilet->AddChild("", seat).Add<ParticleSystem>(kGleam);
+  toilet.g_Toilet = AddToiletModel(node, Vec3{0});
+  toilet.g_Toilet->AddChild("", LoadModel(kModel).Marker("seat")).Add<ParticleSystem>(kGleam);
 
   toilet.g_ToiletDisabled = node.AddChild();
-  AddToiletModel(*toilet.g_ToiletDisabled, place, kLockedTint);
+  AddToiletModel(*toilet.g_ToiletDisabled, Vec3{0}, kLockedTint);
   const auto unlock = [&manager, index] {
     LogInfo("toilet");
     manager.UnlockToilet(index);
   };
-  toilet.vipIcon = AddPlusMarker(*toilet.g_ToiletDisabled, "UnlockToilet", place, unlock).crown;
+  toilet.vipIcon = AddPlusMarker(*toilet.g_ToiletDisabled, "UnlockToilet", node, unlock).crown;
   Hide(toilet.g_Toilet, toilet.g_ToiletDisabled);
+  PlaceInRow(toilet, kBackRow, index);
   return toilet;
 }
 
 ToiletHandler& AddOlderButton(Node& row) {
   constexpr Vec3 kPlace{0.48F, 0, -0.45F};
-  auto& button = AddToiletModel(row, kPlace).Add<ToiletHandler>();
+  Node& model = AddToiletModel(row, kPlace);
+  auto& button = model.Add<ToiletHandler>();
   const PlusMarker marker =
-      AddPlusMarker(row, "RewardToilet", kPlace, [&button] { button.RewardToilet(); });
+      AddPlusMarker(row, "RewardToilet", model, [&button] { button.RewardToilet(); });
   button.plusIcon = marker.plus.Parent();
   button.vipIcon = marker.crown;
   Hide(button, button.plusIcon);
@@ -113,9 +193,11 @@ void BuildToilets(const EventsContext& events) {
   ui.toiletObjs = row;
 
   auto& manager = events.controllers.Add<ToiletManager>();
-  for (int i = 0; i < std::ssize(kStalls); ++i) {
-    manager.toilets.emplace_back(AddToilet(row, manager, i));
-  }
+  for (int i = 0; i < kStallCount; ++i) manager.toilets.emplace_back(AddToilet(row, manager, i));
+  Game().LevelEntered.Subscribe(row, [&manager] {
+    const Row& placed = RowForLevel();
+    for (int i = 0; i < kStallCount; ++i) PlaceInRow(*manager.toilets.at(i), placed, i);
+  });
   ui.toiletHandlers.emplace_back(AddOlderButton(row));
   events.scene.game.toilets = manager;
 }

@@ -45,7 +45,7 @@ HudSlots BuildHud(Node& scene, UIData& ui) {
   const HudSlots slots{.animalUpgrades = AddUpgradeSlots(*ui.bottomObj),
                        .foodUpgrades = AddUpgradeSlots(*ui.fruitBottomUI),
                        .leaderboardCorner = AddRect(*ui.fruitTopUI, "leaderboardCorner",
-                                                    {{129, -456}, {238, 296}, Anchor::kTopLeft})};
+                                                    {{156, -496}, {291, 375}, Anchor::kTopLeft})};
   BuildHeaders(ui);
   BuildOffers(ui);
   BuildTutorials(ui);

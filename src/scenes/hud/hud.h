@@ -19,7 +19,7 @@ struct UpgradeSlots {
 struct HudSlots {
   UpgradeSlots animalUpgrades;  ///< Also on show in the event levels.
   UpgradeSlots foodUpgrades;
-  Ref<Node> leaderboardCorner;  ///< Top left on a food level, 282 by 360 units.
+  Ref<Node> leaderboardCorner;  ///< Top left on a food level, 291 by 375 units.
 };
 
 /// Fills in the HUD's share of `ui`, whose `gameEnv` must be set. Every group starts hidden.

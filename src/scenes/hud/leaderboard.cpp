@@ -10,12 +10,21 @@ namespace wrigglet {
 namespace {
 
 constexpr int kRivalRows = FruitRankingHandler::kRivalRows;
-// As large as it can be while clearing the foods on a 9:16 screen.
-constexpr float kWidth = 238;
-constexpr float kRowHeight = 26;
-constexpr float kMargin = 5;
-constexpr float kLetterSize = 24;
-constexpr Place kFlag{{-3, 0}, {30, 20}};
+// Its letters are as large as the HUD's smallest, and the board is as narrow as a rank of four
+// digits and a name of four letters allow, so that it hides little of the food.
+constexpr float kLetterSize = 32;
+constexpr float kRowHeight = 33;
+constexpr float kMargin = 6;
+constexpr float kRankWidth = 140;
+constexpr float kFlagWidth = 36;
+constexpr float kNameWidth = 93;
+constexpr float kGap = 5;
+constexpr float kWidth = kRankWidth + kFlagWidth + kNameWidth + 2 * kGap + 2 * kMargin;
+// Flags are 3:2.
+constexpr Place kFlag{{kRankWidth + kGap + kFlagWidth / 2 - (kWidth / 2 - kMargin), 0},
+                      {kFlagWidth, kFlagWidth * 2 / 3}};
+constexpr Place kRank{{kRankWidth / 2 - (kWidth / 2 - kMargin), 0}, {kRankWidth, kRowHeight}};
+constexpr Place kName{{kWidth / 2 - kMargin - kNameWidth / 2, 0}, {kNameWidth, kRowHeight}};
 
 constexpr Place RowPlace(int place) {
   return {{0, -kMargin - kRowHeight * (static_cast<float>(place) + 0.5F)},
@@ -35,8 +44,8 @@ FruitRankingHandler::Row AddRow(Node& board, int place, const std::string& name,
   Node& row = AddRect(board, name + "RealObj", RowPlace(place));
   return {.dummy = AddRect(board, "", RowPlace(place)),
           .real = row,
-          .name = AddWords(row, name + "Txt", {{64, 0}, {96, 31}}, Align::Left, nameColor),
-          .rank = AddWords(row, name + "Rank", {{-67, 0}, {91, 31}}, Align::Right, rankColor),
+          .name = AddWords(row, name + "Txt", kName, Align::Left, nameColor),
+          .rank = AddWords(row, name + "Rank", kRank, Align::Right, rankColor),
           .flag = AddPicture(row, "", kFlag, {})};
 }
 
@@ -52,8 +61,11 @@ FruitRankingHandler::Row AddPlayerRow(Node& board) {
 Image& AddStragglers(Node& board) {
   constexpr Color kFaint = Faded(kWhite, 0.45F);
   Node& row = AddRect(board, "", RowPlace(kRivalRows + 1));
-  for (const float x : {-72.F, -58.F, -44.F, 36.F, 50.F, 64.F}) {
-    AddBox(row, "", {{x, 0}, {6, 6}}, kFaint, {.radius = BoxShape::kRound});
+  constexpr float kDotGap = 16;
+  for (const float column : {kRank.at.x + kRankWidth / 4, kName.at.x - kNameWidth / 4}) {
+    for (const float x : {column - kDotGap, column, column + kDotGap}) {
+      AddBox(row, "", {{x, 0}, {7, 7}}, kFaint, {.radius = BoxShape::kRound});
+    }
   }
   Image& flag = AddPicture(row, "", kFlag, Icon("maggot"));  // Until it is given a flag.
   flag.color = kFaint;

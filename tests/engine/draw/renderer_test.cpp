@@ -231,11 +231,30 @@ TEST_F(RendererTest, APortraitFillsItsPictureUprightOnAClearBackground) {
   EXPECT_EQ(pixels.At(2, 20), Color(0));
 }
 
-TEST_F(RendererTest, AWideWindowShowsTheGameBetweenBars) {
-  const Pixels shot = renderer.Screenshot({640, 320});
-  EXPECT_EQ(shot.At(320, 160), kWhite);
-  EXPECT_LT(shot.At(190, 160).g, 0.3F);
-  EXPECT_LT(shot.At(450, 160).g, 0.3F);
+TEST_F(RendererTest, AWideWindowShowsTheWorldBesideThePlayAreaAsWellAsInIt) {
+  constexpr glm::ivec2 kWindow{640, 320};
+  const PlayArea area = FitPlayArea(kWindow);
+  ASSERT_LT(area.size.x, kWindow.x);
+  world->screen = area.size;
+  const Vec3 inside{0.4F, 0, 0};
+  const Vec3 beside{1.5F, 0, 0};
+  AddTileAt(inside, kRed);
+  AddTileAt(beside, kBlue);
+  const auto pixelOf = [&](Vec3 point) {
+    const glm::ivec2 pixel = glm::ivec2(camera.WorldToScreenPoint(point)) + area.origin;
+    EXPECT_GT(pixel.x, 0);
+    EXPECT_LT(pixel.x, kWindow.x);
+    return pixel;
+  };
+
+  const Pixels shot = renderer.Screenshot(kWindow);
+  const glm::ivec2 red = pixelOf(inside);
+  const glm::ivec2 blue = pixelOf(beside);
+  EXPECT_LT(red.x, area.origin.x + area.size.x);
+  EXPECT_GT(blue.x, area.origin.x + area.size.x);
+  EXPECT_LT(glm::distance(shot.At(red.x, kWindow.y - 1 - red.y), kRed), 0.1F);
+  EXPECT_LT(glm::distance(shot.At(blue.x, kWindow.y - 1 - blue.y), kBlue), 0.1F);
+  EXPECT_EQ(shot.At(20, 160), kWhite) << "the camera's background, not a bar";
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ SolidPainter::Geometry::Geometry(const Mesh& mesh) {
                 {{kPlaceInput, 4, offsetof(Instance, placeAndGloss)},
                  {kRotationInput, 4, offsetof(Instance, rotation)},
                  {kScaleInput, 4, offsetof(Instance, scaleAndPose)},
-                 {kTintInput, 4, offsetof(Instance, tint)}},
+                 {kTintInput, 4, offsetof(Instance, tint)},
+                 {kContourInput, 1, offsetof(Instance, contour)}},
                 gl::VertexArray::Rate::PerInstance);
   inputs.AttachIndices(indices);
 }
@@ -144,7 +145,8 @@ void SolidPainter::Draw(Geometry& geometry, std::span<const Solid* const> batch)
     instances_.push_back({.placeAndGloss = {solid->placement.position, solid->gloss},
                           .rotation = {turn.x, turn.y, turn.z, turn.w},
                           .scaleAndPose = {solid->placement.scale, solid->pose},
-                          .tint = solid->tint});
+                          .tint = solid->tint,
+                          .contour = solid->contour});
   }
   geometry.instances.Upload(instances_);
   geometry.inputs.Bind();

@@ -38,6 +38,7 @@ class SolidPainter {
     Vec4 rotation;
     Vec4 scaleAndPose;
     Color tint;
+    float contour;
   };
 
   /// A mesh as OpenGL holds it.

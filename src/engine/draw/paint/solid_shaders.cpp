@@ -13,11 +13,13 @@ layout(location = 3) in vec4 placeAndGloss;
 layout(location = 4) in vec4 rotation;
 layout(location = 5) in vec4 scaleAndPose;
 layout(location = 6) in vec4 tint;
+layout(location = 7) in float contour;
 uniform mat4 viewProjection;
 uniform float floorY;
 out vec4 paint;
 out vec4 facingAndGloss;
 out float height;
+out float edgeDarkness;
 
 #if CREATURE
 uniform highp sampler2D poses;
@@ -44,6 +46,7 @@ void main() {
   paint = vec4(colorAndTinted.rgb * mix(vec3(1.0), tint.rgb, colorAndTinted.a), tint.a);
   facingAndGloss = vec4(normalize(turn(facing / scaleAndPose.xyz)), placeAndGloss.w);
   height = world.y - floorY;
+  edgeDarkness = contour;
 })";
 
 constexpr const char* kFragmentShader = R"(
@@ -51,6 +54,7 @@ uniform vec3 towardEye;
 in vec4 paint;
 in vec4 facingAndGloss;
 in float height;
+in float edgeDarkness;
 out vec4 result;
 
 const vec3 kTowardSun = normalize(vec3(-0.42, 0.8, -0.43));
@@ -75,8 +79,15 @@ void main() {
   float shine = max(dot(facing, normalize(kTowardSun + towardEye)), 0.0);
   shine *= shine; shine *= shine; shine *= shine; shine *= shine; shine *= shine;
   float rim = 1.0 - abs(dot(facing, towardEye));
-  rim = rim * rim * rim * max(facing.y * 0.6 + 0.4, 0.0);
+  rim = rim * rim * rim * max(facing.y * 0.6 + 0.4, 0.0) * (1.0 - edgeDarkness);
   color = mix(color, kSky, (0.08 * shine + 0.16 * shine * shine * shine + 0.3 * rim) * facingAndGloss.w);
+  // A contour turns the sky's rim into an edge of the body's own colour, darker or for a dark body
+  // paler, which reads as an outline against any background.
+  if (edgeDarkness > 0.0) {
+    float edge = smoothstep(0.35, 0.95, 1.0 - abs(dot(facing, towardEye))) * edgeDarkness;
+    bool isDark = dot(paint.rgb, vec3(0.2126, 0.7152, 0.0722)) < CONTOUR_DARK_BELOW;
+    color = mix(color, isDark ? mix(color, vec3(1.0), CONTOUR_LIFT) : color * CONTOUR_SHADE, edge);
+  }
   result = vec4(min(color, 1.0) * paint.a, paint.a);
 })";
 
@@ -85,7 +96,9 @@ void main() {
 gl::Program MakeSolidProgram(SolidKind kind) {
   return {fmt::format("#define CREATURE {:d}\n#define POSE_WIDTH {}\n{}",
                       kind == SolidKind::Creature, kPoseTextureWidth, kVertexShader),
-          kFragmentShader};
+          fmt::format("#define CONTOUR_SHADE {:.3f}\n#define CONTOUR_LIFT {:.3f}\n"
+                      "#define CONTOUR_DARK_BELOW {:.3f}\n{}",
+                      kContourShade, kContourLift, kContourDarkBelow, kFragmentShader)};
 }
 
 }  // namespace wrigglet

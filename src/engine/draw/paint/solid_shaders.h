@@ -1,6 +1,7 @@
 // The look of everything solid: a bright, soft toy under one sun.
 #pragma once
 
+#include "engine/base/math.h"
 #include "engine/draw/gl/objects.h"
 
 namespace wrigglet {
@@ -14,7 +15,21 @@ enum SolidInput : GLuint {
   kRotationInput,
   kScaleInput,
   kTintInput,
+  kContourInput,
 };
+
+/// Under a full `Solid::contour`, the very edge of the outline of a light colour is this much of
+/// it, and that of a dark colour, below `kContourDarkBelow` in brightness, this much paler.
+inline constexpr float kContourShade = 0.4F;
+inline constexpr float kContourLift = 0.6F;
+inline constexpr float kContourDarkBelow = 0.38F;
+
+/// What a full contour makes of the colour at the edge, as the shader does.
+inline Vec3 ContourEdge(Vec3 colour) {
+  const float brightness = glm::dot(colour, Vec3{0.2126F, 0.7152F, 0.0722F});
+  return brightness < kContourDarkBelow ? glm::mix(colour, Vec3{1}, kContourLift)
+                                        : colour * kContourShade;
+}
 
 /// The width of the texture that holds `CreatureModel::poses`.
 inline constexpr int kPoseTextureWidth = 1024;
