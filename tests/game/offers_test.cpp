@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/world/animator.h"
 #include "game/flow_fixture.h"
@@ -134,6 +137,27 @@ TEST(PlayerLevel, TheCounterRollsInAsTheCoinsArrive) {
   game.Wait(0.65s);
   EXPECT_EQ(TextOf("playerCurrencyText"), Vm().PlayerCurrency.Get().ToShortString());
   EXPECT_NE(TextOf("playerCurrencyText"), before);
+}
+
+TEST(PlayerLevel, ItsButtonsLookSpentFromThePressUntilItOpensAgain) {
+  TestGame game({.save = Idle(), .remote = Calm()});
+  const auto spentButtons = [] {
+    const auto buttons = Ui().playerLevelUp->GetAll<Button>(true);
+    return std::ranges::count_if(buttons, [](const Ref<Button>& button) { return button->spent; });
+  };
+  game.Wait(16s);
+  GainALevel(20);
+  game.Wait(0.5s);
+  EXPECT_EQ(spentButtons(), 0);
+  game.Tap("PluNoThanks");
+  EXPECT_EQ(spentButtons(), std::ssize(Ui().playerLevelUp->GetAll<Button>(true)));
+  EXPECT_GE(spentButtons(), 2);
+
+  game.Wait(17s);
+  GainALevel(40);
+  game.Wait(0.5s);
+  EXPECT_TRUE(Ui().playerLevelUp->IsActive());
+  EXPECT_EQ(spentButtons(), 0);
 }
 
 TEST(PlayerLevel, APanelThatTheLevelsEndClosesLeavesItsGift) {

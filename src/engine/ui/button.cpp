@@ -13,7 +13,7 @@ constexpr float kReboundSeconds = 0.3F;
 }  // namespace
 
 void Button::Affect(Appearance& appearance) const {
-  if (!interactable) appearance.tint *= disabledTint;
+  if (!interactable || spent) appearance.tint *= disabledTint;
   if (squashes) appearance.drawn.scale *= 1.F + kSquash * Squash();
 }
 

@@ -10,8 +10,10 @@ class Button : public PointerArea {
  public:
   Event<> onClick;
   bool interactable = true;
+  /// Looks dull, as when not interactable, but still takes taps: its press has been answered.
+  bool spent = false;
   bool squashes = true;
-  /// Multiplies the colours of the node and its children while it is not interactable.
+  /// Multiplies the colours of the node and its children while it is not interactable or spent.
   Color disabledTint{0.68F, 0.66F, 0.7F, 1};
 
   void Affect(Appearance& appearance) const override;

@@ -78,6 +78,7 @@ void PlayerLevel::SetAndShowPlayerLevelUp() {
   data.isPopUp = true;
   data.pluCurrency = NextMaggotPrice() * Constant::Get().playerLevelUpCurrencyMultiplier;
   reward_->Offer(data.pluCurrency);
+  ShowButtonsSpent(*ui.playerLevelUp, false);
   ui.pluEarnedCash->SetText(data.pluCurrency.ToShortString());
   ui.pluExtraCash->SetText(Paid(data.pluCurrency, Payout::Tenfold).ToShortString());
   Show(ui.playerLevelUp);
@@ -90,6 +91,7 @@ bool PlayerLevel::Collect(Payout payout) {
     Hide(Ui().playerLevelUp);
   });
   if (!counts) return false;
+  ShowButtonsSpent(*Ui().playerLevelUp, true);
   // Now, so that a gift earned while the panel closes stays.
   Hide(Ui().pluGift);
   if (payout == Payout::Tenfold) OfferTimers::RestartPacing();

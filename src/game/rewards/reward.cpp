@@ -3,10 +3,15 @@
 #include <utility>
 
 #include "core/variable_manager.h"
+#include "engine/ui/button.h"
 #include "game/feedback/coin_holder.h"
 #include "game/ui_data.h"
 
 namespace wrigglet {
+
+void ShowButtonsSpent(const Node& panel, bool spent) {
+  for (const Ref<Button>& button : panel.GetAll<Button>(true)) button->spent = spent;
+}
 
 bool Reward::Collect(Payout payout, Node& coins, std::function<void()> close) {
   if (!offered_ || IsCollecting()) return false;

@@ -22,6 +22,9 @@ struct RewardTiming {
   Seconds closeAfter;
 };
 
+/// Dulls the buttons of a panel from the press until it closes, since another press pays nothing.
+void ShowButtonsSpent(const Node& panel, bool spent);
+
 class Reward : public Component {
  public:
   explicit Reward(RewardTiming timing) : timing_(timing) {}
