@@ -35,10 +35,11 @@ class Renderer::Passes final : public Overlay {
     const PlayArea area = FitPlayArea(windowSize);
     counts_ = {};
     if (!frame_ || frame_->Size() != area.size) frame_.emplace(area.size);
-    PaintWorld();
+    window_ = {.framebuffer = framebuffer, .area = area, .hasBars = area.size != windowSize};
+    straight_ = PaintWorld();
     PrepareOverlay();
     interface_.Paint(World::Current(), *this);
-    Show(framebuffer, area, area.size != windowSize);
+    if (!straight_) Show();
     views_.EndFrame();
   }
 
@@ -73,55 +74,113 @@ class Renderer::Passes final : public Overlay {
     }
   }
 
-  void PaintWorld() {
+  /// Whether it went straight into the window, rather than into `frame_`.
+  bool PaintWorld() {
     const std::vector<Ref<Camera>> cameras = Stage::Current().Cameras();
     if (cameras.empty()) {
       frame_->Bind();
       ClearTo(kBarColor);
-      return;
+      return false;
     }
-    if (!world_ || world_->Size() != frame_->Size()) world_.emplace(frame_->Size());
-    if (!cameras.front()->background || cameras.front()->viewport != Viewport{}) {
-      world_->Bind();
-      ClearTo(kBarColor);
+    if (!drawn_ || drawn_->Size() != frame_->Size()) {
+      drawn_.emplace(frame_->Size());
+      resolved_.emplace(frame_->Size());
     }
+    std::optional<Backdrop> backdrop;
     float blurSize = 1;
     for (const Ref<Camera>& camera : cameras) {
       Gather(*camera, DrawList::Patience::Wait);
-      views_.Paint(list_, *world_, camera->viewport, camera->background);
+      if (camera == cameras.front()) {
+        backdrop = views_.KeptScenery(list_, frame_->Size(), camera->viewport, camera->background);
+      }
+      if (camera == cameras.front() && backdrop) {
+        views_.PaintOverBackdrop(list_, *drawn_);
+      } else {
+        if (camera == cameras.front()) ClearForFirstCamera(*camera);
+        views_.Paint(list_, *drawn_, camera->viewport, camera->background);
+      }
       blurSize = std::max(blurSize, list_.blurSize);
     }
-    world_->ResolveInto(*frame_);
+    if (!backdrop) {
+      drawn_->ResolveInto(*frame_);
+      screen_.Blur(*frame_, blurSize);
+      return false;
+    }
+    // A blur reads the picture that it changes, which the window cannot give.
+    const bool straight = blurSize <= 1;
+    drawn_->ResolveInto(*resolved_);
+    if (straight) {
+      glDisable(GL_SCISSOR_TEST);
+      glBindFramebuffer(GL_FRAMEBUFFER, window_.framebuffer);
+      if (window_.hasBars) ClearTo(kBarColor);
+      BindWindow();
+    } else {
+      frame_->Bind();
+    }
+    screen_.Compose(resolved_->GetTexture(), *backdrop);
     screen_.Blur(*frame_, blurSize);
+    return straight;
+  }
+
+  /// Later drawing goes into the play area of the window.
+  void BindWindow() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, window_.framebuffer);
+    const PlayArea& area = window_.area;
+    glViewport(area.origin.x, area.origin.y, area.size.x, area.size.y);
+  }
+
+  /// What it leaves out is behind the play area.
+  void ClearForFirstCamera(const Camera& camera) {
+    if (camera.background && camera.viewport == Viewport{}) return;
+    drawn_->Bind();
+    ClearTo(kBarColor);
   }
 
   void PrepareOverlay() {
-    frame_->Bind();
+    if (straight_) {
+      BindWindow();
+    } else {
+      frame_->Bind();
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
 
-  void Show(GLuint framebuffer, const PlayArea& area, bool hasBars) {
+  void Show() {
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    if (hasBars) ClearTo(kBarColor);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window_.framebuffer);
+    if (window_.hasBars) ClearTo(kBarColor);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->Id());
+    const PlayArea& area = window_.area;
     const glm::ivec2 end = area.origin + area.size;
     glBlitFramebuffer(0, 0, area.size.x, area.size.y, area.origin.x, area.origin.y, end.x, end.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
 
+  /// Where this frame goes.
+  struct Window {
+    GLuint framebuffer = kWindowFramebuffer;
+    PlayArea area;
+    bool hasBars = false;
+  };
+
   DrawCounts counts_;
   Ref<Node> lookedInto_;
   DrawList list_;
   ScreenPainter screen_{counts_};
-  ViewPainter views_{counts_, screen_};
+  ViewPainter views_{counts_};
   Darkroom darkroom_{views_};
   UiPainter interface_;
-  std::optional<gl::SmoothTarget> world_;
+  /// The world as drawn this frame, over nothing where the kept scenery will show.
+  std::optional<gl::SmoothTarget> drawn_;
+  std::optional<gl::RenderTarget> resolved_;
+  /// The world and the interface, unless they can go straight into the window.
   std::optional<gl::RenderTarget> frame_;
+  Window window_;
+  /// Whether this frame goes straight into the window.
+  bool straight_ = false;
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}

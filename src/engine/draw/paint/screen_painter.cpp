@@ -25,6 +25,20 @@ in vec2 point;
 out vec4 result;
 void main() { result = texture(picture, point); })";
 
+// What was drawn this frame has its colours multiplied by their opacity, and lies over the scenery.
+constexpr const char* kCompose = R"(
+uniform sampler2D drawn;
+uniform sampler2D backdrop;
+uniform vec2 backdropScale;
+uniform vec2 backdropOffset;
+in vec2 point;
+out vec4 result;
+void main() {
+  vec4 front = texture(drawn, point);
+  vec3 behind = texture(backdrop, point * backdropScale + backdropOffset).rgb;
+  result = vec4(front.rgb + (1.0 - front.a) * behind, 1.0);
+})";
+
 constexpr const char* kSmear = R"(
 uniform sampler2D picture;
 uniform vec2 reach;
@@ -40,12 +54,21 @@ void main() {
 }  // namespace
 
 ScreenPainter::ScreenPainter(DrawCounts& counts)
-    : counts_(&counts), copy_(kOneBigTriangle, kCopy), smear_(kOneBigTriangle, kSmear) {}
+    : counts_(&counts),
+      compose_(kOneBigTriangle, kCompose),
+      copy_(kOneBigTriangle, kCopy),
+      smear_(kOneBigTriangle, kSmear) {
+  compose_.Use();
+  compose_.Set("backdrop", 1);
+}
 
-void ScreenPainter::Copy(const gl::Texture& picture) {
+void ScreenPainter::Compose(const gl::Texture& drawn, const Backdrop& backdrop) {
   glDisable(GL_BLEND);
-  copy_.Use();
-  Cover(picture);
+  compose_.Use();
+  compose_.Set("backdropScale", backdrop.scale);
+  compose_.Set("backdropOffset", backdrop.offset);
+  backdrop.picture->Bind(1);
+  Cover(drawn);
 }
 
 void ScreenPainter::Blur(const gl::RenderTarget& target, float size) {

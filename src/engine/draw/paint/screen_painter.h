@@ -1,10 +1,11 @@
-// Draws that cover a whole target: copying a picture and blurring one.
+// Draws that cover a whole target: laying what was drawn over the kept scenery, and blurring.
 #pragma once
 
 #include <optional>
 
 #include "engine/draw/gl/render_target.h"
 #include "engine/draw/overlay.h"
+#include "engine/draw/paint/view_painter.h"
 
 namespace wrigglet {
 
@@ -12,8 +13,9 @@ class ScreenPainter {
  public:
   explicit ScreenPainter(DrawCounts& counts);
 
-  /// Stretches `picture` over the viewport.
-  void Copy(const gl::Texture& picture);
+  /// Covers the viewport with `drawn`, whose colours are multiplied by their opacity, over
+  /// `backdrop`.
+  void Compose(const gl::Texture& drawn, const Backdrop& backdrop);
   /// Blurs `target` in place; see `ScreenBlur::size`.
   void Blur(const gl::RenderTarget& target, float size);
 
@@ -22,6 +24,7 @@ class ScreenPainter {
   void Cover(const gl::Texture& picture);
 
   DrawCounts* counts_;
+  gl::Program compose_;
   gl::Program copy_;
   gl::Program smear_;
   gl::VertexArray noInputs_;

@@ -1,6 +1,10 @@
 #include "engine/draw/paint/view_painter.h"
 
+#include <cmath>
 #include <utility>
+
+#include <glm/matrix.hpp>
+#include <glm/vector_relational.hpp>
 
 namespace wrigglet {
 namespace {
@@ -27,59 +31,97 @@ void Confine(glm::ivec2 targetSize, const Viewport& viewport) {
   glEnable(GL_SCISSOR_TEST);
 }
 
+constexpr Color kNothing{0};
+/// Of a point of the picture, in clip space, where a mapping counts as neither turned nor tilted.
+constexpr float kStraight = 1e-4F;
+/// A kept picture may be stretched this much more for each unit of blur above 1 (see
+/// `ScreenBlur::size`): the blur hides how coarse it gets.
+constexpr float kStretchPerBlur = 4;
+
+/// Where the kept picture, seen from `kept`, shows what `now` would see. Only a camera that has
+/// moved or zoomed without turning, and that sees no more than the picture holds, can use it.
+std::optional<Backdrop> Reframe(const View& kept, const View& now, float blurSize) {
+  if (!kept.orthographic || !now.orthographic || kept.rotation != now.rotation) return std::nullopt;
+  const Mat4 toKept = kept.viewProjection * glm::inverse(now.viewProjection);
+  for (const float bend : {toKept[1][0], toKept[0][1], toKept[2][0], toKept[2][1]}) {
+    if (std::abs(bend) > kStraight) return std::nullopt;
+  }
+  const Vec2 scale{toKept[0][0], toKept[1][1]};
+  const Vec2 offset{toKept[3][0], toKept[3][1]};
+  const float mostStretch = 1 + kStretchPerBlur * (blurSize - 1);
+  if (glm::any(glm::lessThan(scale * mostStretch, Vec2(1 - kStraight)))) return std::nullopt;
+  // From clip space, -1 to 1, to picture points, 0 to 1.
+  const Backdrop framed{.scale = scale, .offset = (offset + 1.0F - scale) / 2.0F};
+  const bool inside =
+      glm::all(glm::greaterThanEqual(framed.offset, Vec2(-kStraight))) &&
+      glm::all(glm::lessThanEqual(framed.offset + framed.scale, Vec2(1 + kStraight)));
+  return inside ? std::optional(framed) : std::nullopt;
+}
+
 }  // namespace
 
-ViewPainter::ViewPainter(DrawCounts& counts, ScreenPainter& screen)
-    : screen_(&screen), solids_(counts), sprites_(counts) {}
+ViewPainter::ViewPainter(DrawCounts& counts) : solids_(counts), sprites_(counts) {}
 
 void ViewPainter::Paint(const DrawList& list, const gl::SmoothTarget& target,
                         const Viewport& viewport, std::optional<Color> background) {
-  const bool fillsTarget = viewport == Viewport{};
-  const bool hasScenery = !list.scenery.solids.empty();
   target.Bind();
-  if (!fillsTarget) Confine(target.Size(), viewport);
+  if (viewport != Viewport{}) Confine(target.Size(), viewport);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  sprites_.SetView(list.GetView());
+  Clear(background);
+  PaintScenery(list);
+  PaintStanding(list, !list.scenery.solids.empty());
+  glDisable(GL_SCISSOR_TEST);
+}
 
-  if (hasScenery && fillsTarget && background) {
-    PaintKeptScenery(list, target, *background);
-  } else {
-    Clear(background);
-    PaintScenery(list);
+std::optional<Backdrop> ViewPainter::KeptScenery(const DrawList& list, glm::ivec2 size,
+                                                 const Viewport& viewport,
+                                                 std::optional<Color> background) {
+  const Pass& scenery = list.scenery;
+  if (scenery.solids.empty() || viewport != Viewport{} || !background) return std::nullopt;
+  if (!keptScenery_ || keptScenery_->Size() != size) {
+    keptScenery_.emplace(size);
+    sceneryFilm_.emplace(size);
+    keptLook_.reset();
   }
+  SceneryLook look{list.GetView(), *background, scenery.solids, scenery.decals};
+  const bool still = scenery.particles.empty() && scenery.eatenSolids.empty();
+  if (still && look == keptLook_) return Backdrop{.picture = &keptScenery_->GetTexture()};
+  if (still && keptLook_ && keptLook_->Frames(look)) {
+    if (auto reframed = Reframe(keptLook_->view, look.view, list.blurSize)) {
+      reframed->picture = &keptScenery_->GetTexture();
+      return reframed;
+    }
+  }
+  sceneryFilm_->Bind();
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  Clear(background);
+  PaintScenery(list);
+  sceneryFilm_->ResolveInto(*keptScenery_);
+  keptLook_ = std::move(look);
+  return Backdrop{.picture = &keptScenery_->GetTexture()};
+}
 
+void ViewPainter::PaintOverBackdrop(const DrawList& list, const gl::SmoothTarget& target) {
+  target.Bind();
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  Clear(kNothing);
+  PaintStanding(list, true);
+}
+
+void ViewPainter::PaintScenery(const DrawList& list) {
+  sprites_.SetView(list.GetView());
+  solids_.SetView(list.GetView(), std::nullopt);
+  UseDepth(DepthSlice::Scenery);
+  PaintPass(list.scenery, {&list.scenery});
+}
+
+void ViewPainter::PaintStanding(const DrawList& list, bool hasScenery) {
+  sprites_.SetView(list.GetView());
   solids_.SetView(list.GetView(), hasScenery ? std::optional(0.0F) : std::nullopt);
   UseDepth(DepthSlice::Middle);
   PaintPass(list.middle, {&list.middle, &list.front});
   UseDepth(DepthSlice::Front);
   PaintPass(list.front, {});
-  glDisable(GL_SCISSOR_TEST);
-}
-
-void ViewPainter::PaintKeptScenery(const DrawList& list, const gl::SmoothTarget& target,
-                                   Color background) {
-  if (!keptScenery_ || keptScenery_->Size() != target.Size()) {
-    keptScenery_.emplace(target.Size(), GL_NEAREST);
-    keptLook_.reset();
-    target.Bind();
-  }
-  const Pass& scenery = list.scenery;
-  SceneryLook look{list.GetView(), background, scenery.solids, scenery.decals};
-  if (look == keptLook_ && scenery.particles.empty() && scenery.eatenSolids.empty()) {
-    Clear(std::nullopt);
-    screen_->Copy(keptScenery_->GetTexture());
-    return;
-  }
-  Clear(background);
-  PaintScenery(list);
-  target.ResolveInto(*keptScenery_);
-  keptLook_ = std::move(look);
-}
-
-void ViewPainter::PaintScenery(const DrawList& list) {
-  solids_.SetView(list.GetView(), std::nullopt);
-  UseDepth(DepthSlice::Scenery);
-  PaintPass(list.scenery, {&list.scenery});
 }
 
 void ViewPainter::PaintPass(const Pass& pass, std::initializer_list<const Pass*> shadowCasters) {
