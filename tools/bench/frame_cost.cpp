@@ -1,6 +1,7 @@
 // What a drawn frame costs at a phone's size and at twice that, for a small colony and a crowd,
 // and what a level costs the processor when the game keeps to sixty frames a second.
 #include <algorithm>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "bench/figure.h"
 #include "bench/meters.h"
 #include "drive/sight.h"
+#include "engine/base/deferred.h"
 #include "engine/draw/graphics.h"
 #include "engine/draw/renderer.h"
 
@@ -58,6 +60,20 @@ class SizedGame : public BenchGame {
   Renderer renderer_;
 };
 
+/// Until the workers have made all that the launch asked of them, they would count toward the
+/// frames. They take jobs in order, so one more tells when the last has begun.
+void AwaitIdleWorkers() {
+  std::promise<void> reached;
+  const Deferred<bool> last([&reached] {
+    reached.set_value();
+    return true;
+  });
+  last.Prepare();
+  reached.get_future().wait();
+  last.Get();
+  std::this_thread::sleep_for(3s);
+}
+
 double Median(std::vector<double> figures) {
   std::ranges::sort(figures);
   return figures[figures.size() / 2];
@@ -69,6 +85,8 @@ Figures LevelFrames(int colony, glm::ivec2 size) {
   game.endlessMeal = true;
   game.AwaitColony();
   game.PlayCapped(kSettlingIn);
+  AwaitIdleWorkers();
+  game.PlayCapped(1s);
   std::vector<double> frames(kMeasuredFrames);
   const double cpuBefore = CpuMilliseconds();
   std::ranges::generate(frames, [&] { return game.PlayFrame(); });
@@ -83,6 +101,8 @@ Figures CappedLevel() {
   game.endlessMeal = true;
   game.AwaitColony();
   game.PlayCapped(kSettlingIn);
+  AwaitIdleWorkers();
+  game.PlayCapped(1s);
   const Stopwatch watch;
   const double cpuBefore = CpuMilliseconds();
   game.PlayCapped(kCappedPlay);
