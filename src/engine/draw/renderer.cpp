@@ -35,11 +35,10 @@ class Renderer::Passes final : public Overlay {
     const PlayArea area = FitPlayArea(windowSize);
     counts_ = {};
     if (!frame_ || frame_->Size() != area.size) frame_.emplace(area.size);
-    window_ = {.framebuffer = framebuffer, .area = area, .hasBars = area.size != windowSize};
-    straight_ = PaintWorld();
+    PaintWorld();
     PrepareOverlay();
     interface_.Paint(World::Current(), *this);
-    if (!straight_) Show();
+    Show(framebuffer, area, area.size != windowSize);
     views_.EndFrame();
   }
 
@@ -74,113 +73,55 @@ class Renderer::Passes final : public Overlay {
     }
   }
 
-  /// Whether it went straight into the window, rather than into `frame_`.
-  bool PaintWorld() {
+  void PaintWorld() {
     const std::vector<Ref<Camera>> cameras = Stage::Current().Cameras();
     if (cameras.empty()) {
       frame_->Bind();
       ClearTo(kBarColor);
-      return false;
+      return;
     }
-    if (!drawn_ || drawn_->Size() != frame_->Size()) {
-      drawn_.emplace(frame_->Size());
-      resolved_.emplace(frame_->Size());
+    if (!world_ || world_->Size() != frame_->Size()) world_.emplace(frame_->Size());
+    if (!cameras.front()->background || cameras.front()->viewport != Viewport{}) {
+      world_->Bind();
+      ClearTo(kBarColor);
     }
-    std::optional<Backdrop> backdrop;
     float blurSize = 1;
     for (const Ref<Camera>& camera : cameras) {
       Gather(*camera, DrawList::Patience::Wait);
-      if (camera == cameras.front()) {
-        backdrop = views_.KeptScenery(list_, frame_->Size(), camera->viewport, camera->background);
-      }
-      if (camera == cameras.front() && backdrop) {
-        views_.PaintOverBackdrop(list_, *drawn_);
-      } else {
-        if (camera == cameras.front()) ClearForFirstCamera(*camera);
-        views_.Paint(list_, *drawn_, camera->viewport, camera->background);
-      }
+      views_.Paint(list_, *world_, camera->viewport, camera->background);
       blurSize = std::max(blurSize, list_.blurSize);
     }
-    if (!backdrop) {
-      drawn_->ResolveInto(*frame_);
-      screen_.Blur(*frame_, blurSize);
-      return false;
-    }
-    // A blur reads the picture that it changes, which the window cannot give.
-    const bool straight = blurSize <= 1;
-    drawn_->ResolveInto(*resolved_);
-    if (straight) {
-      glDisable(GL_SCISSOR_TEST);
-      glBindFramebuffer(GL_FRAMEBUFFER, window_.framebuffer);
-      if (window_.hasBars) ClearTo(kBarColor);
-      BindWindow();
-    } else {
-      frame_->Bind();
-    }
-    screen_.Compose(resolved_->GetTexture(), *backdrop);
+    world_->ResolveInto(*frame_);
     screen_.Blur(*frame_, blurSize);
-    return straight;
-  }
-
-  /// Later drawing goes into the play area of the window.
-  void BindWindow() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, window_.framebuffer);
-    const PlayArea& area = window_.area;
-    glViewport(area.origin.x, area.origin.y, area.size.x, area.size.y);
-  }
-
-  /// What it leaves out is behind the play area.
-  void ClearForFirstCamera(const Camera& camera) {
-    if (camera.background && camera.viewport == Viewport{}) return;
-    drawn_->Bind();
-    ClearTo(kBarColor);
   }
 
   void PrepareOverlay() {
-    if (straight_) {
-      BindWindow();
-    } else {
-      frame_->Bind();
-    }
+    frame_->Bind();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
 
-  void Show() {
+  void Show(GLuint framebuffer, const PlayArea& area, bool hasBars) {
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window_.framebuffer);
-    if (window_.hasBars) ClearTo(kBarColor);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    if (hasBars) ClearTo(kBarColor);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->Id());
-    const PlayArea& area = window_.area;
     const glm::ivec2 end = area.origin + area.size;
     glBlitFramebuffer(0, 0, area.size.x, area.size.y, area.origin.x, area.origin.y, end.x, end.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
 
-  /// Where this frame goes.
-  struct Window {
-    GLuint framebuffer = kWindowFramebuffer;
-    PlayArea area;
-    bool hasBars = false;
-  };
-
   DrawCounts counts_;
   Ref<Node> lookedInto_;
   DrawList list_;
   ScreenPainter screen_{counts_};
-  ViewPainter views_{counts_};
+  ViewPainter views_{counts_, screen_};
   Darkroom darkroom_{views_};
   UiPainter interface_;
-  /// The world as drawn this frame, over nothing where the kept scenery will show.
-  std::optional<gl::SmoothTarget> drawn_;
-  std::optional<gl::RenderTarget> resolved_;
-  /// The world and the interface, unless they can go straight into the window.
+  std::optional<gl::SmoothTarget> world_;
   std::optional<gl::RenderTarget> frame_;
-  Window window_;
-  /// Whether this frame goes straight into the window.
-  bool straight_ = false;
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}

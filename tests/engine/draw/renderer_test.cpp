@@ -140,7 +140,9 @@ TEST_F(RendererTest, UnderABlurAZoomStretchesTheKeptSceneryRatherThanDrawingItAg
   blur.size = 1;
   camera.orthographicSize = 0.7F;
   renderer.Draw(kSize);
-  EXPECT_GT(renderer.Counts().triangles, kept) << "a sharp view is drawn anew";
+  const int sharp = renderer.Counts().triangles;
+  renderer.Draw(kSize);
+  EXPECT_GT(sharp, renderer.Counts().triangles) << "a sharp view is drawn anew";
   EXPECT_TRUE(Shows(kRed, {0.3F, 0, 0.4F}));
 
   blur.size = 1.5F;
@@ -247,7 +249,8 @@ TEST_F(RendererTest, BlurSpreadsColoursOnceItsSizeIsAboveOne) {
 
 TEST_F(RendererTest, APortraitFillsItsPictureUprightOnAClearBackground) {
   DrawCounts counts;
-  ViewPainter views(counts);
+  ScreenPainter screen(counts);
+  ViewPainter views(counts, screen);
   Darkroom darkroom(views);
   const Picture picture(Portrait{
       .parts = {{tile, kRed, {.position = {3, 0, 0.2F}}}, {tile, kBlue, {.position = {3, 0, 0}}}},

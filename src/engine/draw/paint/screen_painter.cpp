@@ -19,25 +19,22 @@ void main() {
   gl_Position = vec4(point * 2.0 - 1.0, 0.0, 1.0);
 })";
 
+// The framing is worked out here, so that the copy itself stays as plain as the driver likes.
+constexpr const char* kFramedTriangle = R"(
+uniform vec2 scale;
+uniform vec2 offset;
+out vec2 point;
+void main() {
+  vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+  point = corner * scale + offset;
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+})";
+
 constexpr const char* kCopy = R"(
 uniform sampler2D picture;
 in vec2 point;
 out vec4 result;
 void main() { result = texture(picture, point); })";
-
-// What was drawn this frame has its colours multiplied by their opacity, and lies over the scenery.
-constexpr const char* kCompose = R"(
-uniform sampler2D drawn;
-uniform sampler2D backdrop;
-uniform vec2 backdropScale;
-uniform vec2 backdropOffset;
-in vec2 point;
-out vec4 result;
-void main() {
-  vec4 front = texture(drawn, point);
-  vec3 behind = texture(backdrop, point * backdropScale + backdropOffset).rgb;
-  result = vec4(front.rgb + (1.0 - front.a) * behind, 1.0);
-})";
 
 constexpr const char* kSmear = R"(
 uniform sampler2D picture;
@@ -55,20 +52,16 @@ void main() {
 
 ScreenPainter::ScreenPainter(DrawCounts& counts)
     : counts_(&counts),
-      compose_(kOneBigTriangle, kCompose),
       copy_(kOneBigTriangle, kCopy),
-      smear_(kOneBigTriangle, kSmear) {
-  compose_.Use();
-  compose_.Set("backdrop", 1);
-}
+      framedCopy_(kFramedTriangle, kCopy),
+      smear_(kOneBigTriangle, kSmear) {}
 
-void ScreenPainter::Compose(const gl::Texture& drawn, const Backdrop& backdrop) {
+void ScreenPainter::Copy(const gl::Texture& picture, const Framing& framing) {
   glDisable(GL_BLEND);
-  compose_.Use();
-  compose_.Set("backdropScale", backdrop.scale);
-  compose_.Set("backdropOffset", backdrop.offset);
-  backdrop.picture->Bind(1);
-  Cover(drawn);
+  framedCopy_.Use();
+  framedCopy_.Set("scale", framing.scale);
+  framedCopy_.Set("offset", framing.offset);
+  Cover(picture);
 }
 
 void ScreenPainter::Blur(const gl::RenderTarget& target, float size) {

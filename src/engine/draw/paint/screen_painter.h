@@ -1,21 +1,26 @@
-// Draws that cover a whole target: laying what was drawn over the kept scenery, and blurring.
+// Draws that cover a whole target: copying a picture and blurring one.
 #pragma once
 
 #include <optional>
 
 #include "engine/draw/gl/render_target.h"
 #include "engine/draw/overlay.h"
-#include "engine/draw/paint/view_painter.h"
 
 namespace wrigglet {
+
+/// Which part of a picture a copy shows: from a point of the viewport to one of the picture, both
+/// from 0 to 1.
+struct Framing {
+  Vec2 scale{1};
+  Vec2 offset{0};
+};
 
 class ScreenPainter {
  public:
   explicit ScreenPainter(DrawCounts& counts);
 
-  /// Covers the viewport with `drawn`, whose colours are multiplied by their opacity, over
-  /// `backdrop`.
-  void Compose(const gl::Texture& drawn, const Backdrop& backdrop);
+  /// Stretches `picture`, or the part of it that `framing` picks, over the viewport.
+  void Copy(const gl::Texture& picture, const Framing& framing = {});
   /// Blurs `target` in place; see `ScreenBlur::size`.
   void Blur(const gl::RenderTarget& target, float size);
 
@@ -24,8 +29,8 @@ class ScreenPainter {
   void Cover(const gl::Texture& picture);
 
   DrawCounts* counts_;
-  gl::Program compose_;
   gl::Program copy_;
+  gl::Program framedCopy_;
   gl::Program smear_;
   gl::VertexArray noInputs_;
   std::optional<gl::RenderTarget> smearedOnce_;

@@ -31,7 +31,6 @@ void Confine(glm::ivec2 targetSize, const Viewport& viewport) {
   glEnable(GL_SCISSOR_TEST);
 }
 
-constexpr Color kNothing{0};
 /// Of a point of the picture, in clip space, where a mapping counts as neither turned nor tilted.
 constexpr float kStraight = 1e-4F;
 /// A kept picture may be stretched this much more for each unit of blur above 1 (see
@@ -40,7 +39,7 @@ constexpr float kStretchPerBlur = 4;
 
 /// Where the kept picture, seen from `kept`, shows what `now` would see. Only a camera that has
 /// moved or zoomed without turning, and that sees no more than the picture holds, can use it.
-std::optional<Backdrop> Reframe(const View& kept, const View& now, float blurSize) {
+std::optional<Framing> Reframe(const View& kept, const View& now, float blurSize) {
   if (!kept.orthographic || !now.orthographic || kept.rotation != now.rotation) return std::nullopt;
   const Mat4 toKept = kept.viewProjection * glm::inverse(now.viewProjection);
   for (const float bend : {toKept[1][0], toKept[0][1], toKept[2][0], toKept[2][1]}) {
@@ -51,7 +50,7 @@ std::optional<Backdrop> Reframe(const View& kept, const View& now, float blurSiz
   const float mostStretch = 1 + kStretchPerBlur * (blurSize - 1);
   if (glm::any(glm::lessThan(scale * mostStretch, Vec2(1 - kStraight)))) return std::nullopt;
   // From clip space, -1 to 1, to picture points, 0 to 1.
-  const Backdrop framed{.scale = scale, .offset = (offset + 1.0F - scale) / 2.0F};
+  const Framing framed{.scale = scale, .offset = (offset + 1.0F - scale) / 2.0F};
   const bool inside =
       glm::all(glm::greaterThanEqual(framed.offset, Vec2(-kStraight))) &&
       glm::all(glm::lessThanEqual(framed.offset + framed.scale, Vec2(1 + kStraight)));
@@ -60,52 +59,52 @@ std::optional<Backdrop> Reframe(const View& kept, const View& now, float blurSiz
 
 }  // namespace
 
-ViewPainter::ViewPainter(DrawCounts& counts) : solids_(counts), sprites_(counts) {}
+ViewPainter::ViewPainter(DrawCounts& counts, ScreenPainter& screen)
+    : screen_(&screen), solids_(counts), sprites_(counts) {}
 
 void ViewPainter::Paint(const DrawList& list, const gl::SmoothTarget& target,
                         const Viewport& viewport, std::optional<Color> background) {
+  const bool fillsTarget = viewport == Viewport{};
+  const bool hasScenery = !list.scenery.solids.empty();
   target.Bind();
-  if (viewport != Viewport{}) Confine(target.Size(), viewport);
+  if (!fillsTarget) Confine(target.Size(), viewport);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  Clear(background);
-  PaintScenery(list);
-  PaintStanding(list, !list.scenery.solids.empty());
+  if (hasScenery && fillsTarget && background) {
+    PaintKeptScenery(list, target, *background);
+  } else {
+    Clear(background);
+    PaintScenery(list);
+  }
+  PaintStanding(list, hasScenery);
   glDisable(GL_SCISSOR_TEST);
 }
 
-std::optional<Backdrop> ViewPainter::KeptScenery(const DrawList& list, glm::ivec2 size,
-                                                 const Viewport& viewport,
-                                                 std::optional<Color> background) {
-  const Pass& scenery = list.scenery;
-  if (scenery.solids.empty() || viewport != Viewport{} || !background) return std::nullopt;
-  if (!keptScenery_ || keptScenery_->Size() != size) {
-    keptScenery_.emplace(size);
-    sceneryFilm_.emplace(size);
+void ViewPainter::PaintKeptScenery(const DrawList& list, const gl::SmoothTarget& target,
+                                   Color background) {
+  if (!keptScenery_ || keptScenery_->Size() != target.Size()) {
+    keptScenery_.emplace(target.Size());
     keptLook_.reset();
+    target.Bind();
   }
-  SceneryLook look{list.GetView(), *background, scenery.solids, scenery.decals};
-  const bool still = scenery.particles.empty() && scenery.eatenSolids.empty();
-  if (still && look == keptLook_) return Backdrop{.picture = &keptScenery_->GetTexture()};
-  if (still && keptLook_ && keptLook_->Frames(look)) {
-    if (auto reframed = Reframe(keptLook_->view, look.view, list.blurSize)) {
-      reframed->picture = &keptScenery_->GetTexture();
-      return reframed;
+  const Pass& scenery = list.scenery;
+  SceneryLook look{list.GetView(), background, scenery.solids, scenery.decals};
+  std::optional<Framing> framing;
+  if (scenery.particles.empty() && scenery.eatenSolids.empty() && keptLook_) {
+    if (look == *keptLook_) {
+      framing.emplace();
+    } else if (keptLook_->Frames(look)) {
+      framing = Reframe(keptLook_->view, look.view, list.blurSize);
     }
   }
-  sceneryFilm_->Bind();
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (framing) {
+    Clear(std::nullopt);
+    screen_->Copy(keptScenery_->GetTexture(), *framing);
+    return;
+  }
   Clear(background);
   PaintScenery(list);
-  sceneryFilm_->ResolveInto(*keptScenery_);
+  target.ResolveInto(*keptScenery_);
   keptLook_ = std::move(look);
-  return Backdrop{.picture = &keptScenery_->GetTexture()};
-}
-
-void ViewPainter::PaintOverBackdrop(const DrawList& list, const gl::SmoothTarget& target) {
-  target.Bind();
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  Clear(kNothing);
-  PaintStanding(list, true);
 }
 
 void ViewPainter::PaintScenery(const DrawList& list) {
