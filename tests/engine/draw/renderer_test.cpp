@@ -121,6 +121,37 @@ TEST_F(RendererTest, SceneryIsKeptUntilItOrTheCameraChanges) {
   EXPECT_TRUE(Shows(kBlue, {0, 0, 0.5F}));
 }
 
+TEST_F(RendererTest, UnderABlurAZoomStretchesTheKeptSceneryRatherThanDrawingItAgain) {
+  AddTileAt(Vec3(0), kGreen, kSceneryLayer).GetNode().SetLocalScale(Vec3(20));
+  AddTileAt({0.3F, 0.01F, 0.4F}, kRed, kSceneryLayer).GetNode().SetLocalScale(Vec3(1.5F));
+  auto& blur = AddAt(Vec3(0)).Add<ScreenBlur>();
+  blur.size = 1.5F;
+  renderer.Draw(kSize);
+  renderer.Draw(kSize);
+  const int kept = renderer.Counts().triangles;
+
+  camera.orthographicSize = 0.8F;
+  camera.GetNode().SetLocalPosition({0.1F, 5, 0.1F});
+  renderer.Draw(kSize);
+  EXPECT_EQ(renderer.Counts().triangles, kept);
+  EXPECT_TRUE(Shows(kRed, {0.3F, 0, 0.4F}));
+  EXPECT_TRUE(Shows(kGreen, {-0.3F, 0, -0.4F}));
+
+  blur.size = 1;
+  camera.orthographicSize = 0.7F;
+  renderer.Draw(kSize);
+  const int sharp = renderer.Counts().triangles;
+  renderer.Draw(kSize);
+  EXPECT_GT(sharp, renderer.Counts().triangles) << "a sharp view is drawn anew";
+  EXPECT_TRUE(Shows(kRed, {0.3F, 0, 0.4F}));
+
+  blur.size = 1.5F;
+  camera.orthographicSize = 1.2F;
+  renderer.Draw(kSize);
+  EXPECT_GT(renderer.Counts().triangles, kept) << "and one that sees more than was kept";
+  EXPECT_TRUE(Shows(kRed, {0.3F, 0, 0.4F}));
+}
+
 TEST_F(RendererTest, PiecesShrinkAndGoAndBareTheirNeighboursInsides) {
   PieceMesh pair;
   for (const float x : {-0.2F, 0.2F}) {

@@ -19,6 +19,17 @@ void main() {
   gl_Position = vec4(point * 2.0 - 1.0, 0.0, 1.0);
 })";
 
+// The framing is worked out here, so that the copy itself stays as plain as the driver likes.
+constexpr const char* kFramedTriangle = R"(
+uniform vec2 scale;
+uniform vec2 offset;
+out vec2 point;
+void main() {
+  vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+  point = corner * scale + offset;
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+})";
+
 constexpr const char* kCopy = R"(
 uniform sampler2D picture;
 in vec2 point;
@@ -40,11 +51,16 @@ void main() {
 }  // namespace
 
 ScreenPainter::ScreenPainter(DrawCounts& counts)
-    : counts_(&counts), copy_(kOneBigTriangle, kCopy), smear_(kOneBigTriangle, kSmear) {}
+    : counts_(&counts),
+      copy_(kOneBigTriangle, kCopy),
+      framedCopy_(kFramedTriangle, kCopy),
+      smear_(kOneBigTriangle, kSmear) {}
 
-void ScreenPainter::Copy(const gl::Texture& picture) {
+void ScreenPainter::Copy(const gl::Texture& picture, const Framing& framing) {
   glDisable(GL_BLEND);
-  copy_.Use();
+  framedCopy_.Use();
+  framedCopy_.Set("scale", framing.scale);
+  framedCopy_.Set("offset", framing.offset);
   Cover(picture);
 }
 

@@ -8,12 +8,19 @@
 
 namespace wrigglet {
 
+/// Which part of a picture a copy shows: from a point of the viewport to one of the picture, both
+/// from 0 to 1.
+struct Framing {
+  Vec2 scale{1};
+  Vec2 offset{0};
+};
+
 class ScreenPainter {
  public:
   explicit ScreenPainter(DrawCounts& counts);
 
-  /// Stretches `picture` over the viewport.
-  void Copy(const gl::Texture& picture);
+  /// Stretches `picture`, or the part of it that `framing` picks, over the viewport.
+  void Copy(const gl::Texture& picture, const Framing& framing = {});
   /// Blurs `target` in place; see `ScreenBlur::size`.
   void Blur(const gl::RenderTarget& target, float size);
 
@@ -23,6 +30,7 @@ class ScreenPainter {
 
   DrawCounts* counts_;
   gl::Program copy_;
+  gl::Program framedCopy_;
   gl::Program smear_;
   gl::VertexArray noInputs_;
   std::optional<gl::RenderTarget> smearedOnce_;

@@ -1,6 +1,10 @@
 #include "engine/draw/paint/view_painter.h"
 
+#include <cmath>
 #include <utility>
+
+#include <glm/matrix.hpp>
+#include <glm/vector_relational.hpp>
 
 namespace wrigglet {
 namespace {
@@ -27,6 +31,32 @@ void Confine(glm::ivec2 targetSize, const Viewport& viewport) {
   glEnable(GL_SCISSOR_TEST);
 }
 
+/// Of a point of the picture, in clip space, where a mapping counts as neither turned nor tilted.
+constexpr float kStraight = 1e-4F;
+/// A kept picture may be stretched this much more for each unit of blur above 1 (see
+/// `ScreenBlur::size`): the blur hides how coarse it gets.
+constexpr float kStretchPerBlur = 4;
+
+/// Where the kept picture, seen from `kept`, shows what `now` would see. Only a camera that has
+/// moved or zoomed without turning, and that sees no more than the picture holds, can use it.
+std::optional<Framing> Reframe(const View& kept, const View& now, float blurSize) {
+  if (!kept.orthographic || !now.orthographic || kept.rotation != now.rotation) return std::nullopt;
+  const Mat4 toKept = kept.viewProjection * glm::inverse(now.viewProjection);
+  for (const float bend : {toKept[1][0], toKept[0][1], toKept[2][0], toKept[2][1]}) {
+    if (std::abs(bend) > kStraight) return std::nullopt;
+  }
+  const Vec2 scale{toKept[0][0], toKept[1][1]};
+  const Vec2 offset{toKept[3][0], toKept[3][1]};
+  const float mostStretch = 1 + kStretchPerBlur * (blurSize - 1);
+  if (glm::any(glm::lessThan(scale * mostStretch, Vec2(1 - kStraight)))) return std::nullopt;
+  // From clip space, -1 to 1, to picture points, 0 to 1.
+  const Framing framed{.scale = scale, .offset = (offset + 1.0F - scale) / 2.0F};
+  const bool inside =
+      glm::all(glm::greaterThanEqual(framed.offset, Vec2(-kStraight))) &&
+      glm::all(glm::lessThanEqual(framed.offset + framed.scale, Vec2(1 + kStraight)));
+  return inside ? std::optional(framed) : std::nullopt;
+}
+
 }  // namespace
 
 ViewPainter::ViewPainter(DrawCounts& counts, ScreenPainter& screen)
@@ -39,35 +69,36 @@ void ViewPainter::Paint(const DrawList& list, const gl::SmoothTarget& target,
   target.Bind();
   if (!fillsTarget) Confine(target.Size(), viewport);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  sprites_.SetView(list.GetView());
-
   if (hasScenery && fillsTarget && background) {
     PaintKeptScenery(list, target, *background);
   } else {
     Clear(background);
     PaintScenery(list);
   }
-
-  solids_.SetView(list.GetView(), hasScenery ? std::optional(0.0F) : std::nullopt);
-  UseDepth(DepthSlice::Middle);
-  PaintPass(list.middle, {&list.middle, &list.front});
-  UseDepth(DepthSlice::Front);
-  PaintPass(list.front, {});
+  PaintStanding(list, hasScenery);
   glDisable(GL_SCISSOR_TEST);
 }
 
 void ViewPainter::PaintKeptScenery(const DrawList& list, const gl::SmoothTarget& target,
                                    Color background) {
   if (!keptScenery_ || keptScenery_->Size() != target.Size()) {
-    keptScenery_.emplace(target.Size(), GL_NEAREST);
+    keptScenery_.emplace(target.Size());
     keptLook_.reset();
     target.Bind();
   }
   const Pass& scenery = list.scenery;
   SceneryLook look{list.GetView(), background, scenery.solids, scenery.decals};
-  if (look == keptLook_ && scenery.particles.empty() && scenery.eatenSolids.empty()) {
+  std::optional<Framing> framing;
+  if (scenery.particles.empty() && scenery.eatenSolids.empty() && keptLook_) {
+    if (look == *keptLook_) {
+      framing.emplace();
+    } else if (keptLook_->Frames(look)) {
+      framing = Reframe(keptLook_->view, look.view, list.blurSize);
+    }
+  }
+  if (framing) {
     Clear(std::nullopt);
-    screen_->Copy(keptScenery_->GetTexture());
+    screen_->Copy(keptScenery_->GetTexture(), *framing);
     return;
   }
   Clear(background);
@@ -77,9 +108,19 @@ void ViewPainter::PaintKeptScenery(const DrawList& list, const gl::SmoothTarget&
 }
 
 void ViewPainter::PaintScenery(const DrawList& list) {
+  sprites_.SetView(list.GetView());
   solids_.SetView(list.GetView(), std::nullopt);
   UseDepth(DepthSlice::Scenery);
   PaintPass(list.scenery, {&list.scenery});
+}
+
+void ViewPainter::PaintStanding(const DrawList& list, bool hasScenery) {
+  sprites_.SetView(list.GetView());
+  solids_.SetView(list.GetView(), hasScenery ? std::optional(0.0F) : std::nullopt);
+  UseDepth(DepthSlice::Middle);
+  PaintPass(list.middle, {&list.middle, &list.front});
+  UseDepth(DepthSlice::Front);
+  PaintPass(list.front, {});
 }
 
 void ViewPainter::PaintPass(const Pass& pass, std::initializer_list<const Pass*> shadowCasters) {

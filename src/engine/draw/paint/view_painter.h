@@ -28,10 +28,15 @@ class ViewPainter {
     std::vector<Sprite> decals;
 
     bool operator==(const SceneryLook&) const = default;
+    /// The same things, seen from elsewhere.
+    bool Frames(const SceneryLook& other) const {
+      return background == other.background && solids == other.solids && decals == other.decals;
+    }
   };
 
   void PaintKeptScenery(const DrawList& list, const gl::SmoothTarget& target, Color background);
   void PaintScenery(const DrawList& list);
+  void PaintStanding(const DrawList& list, bool hasScenery);
   void PaintPass(const Pass& pass, std::initializer_list<const Pass*> shadowCasters);
 
   ScreenPainter* screen_;
