@@ -25,5 +25,6 @@ struct Measurement {
 
 std::vector<Measurement> MeasurementsWithoutDrawing();
 std::vector<Measurement> MeasurementsWithDrawing();
+std::vector<Measurement> MeasurementsOfLaunch();
 
 }  // namespace wrigglet

@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   std::vector<Measurement> measurements = MeasurementsWithoutDrawing();
   for (Measurement& drawn : MeasurementsWithDrawing()) measurements.push_back(std::move(drawn));
+  for (Measurement& launch : MeasurementsOfLaunch()) measurements.push_back(std::move(launch));
   for (const Measurement& measurement : measurements) Register(measurement);
 
   BudgetTable table(measurements);
