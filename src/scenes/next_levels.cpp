@@ -4,12 +4,14 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "art/models.h"
 #include "core/game_data.h"
 #include "core/variable_manager.h"
 #include "engine/draw/preload.h"
 #include "game/level/levels.h"
+#include "scenes/creatures/maggot_templates.h"
 #include "scenes/level_objects.h"
 
 namespace wrigglet {
@@ -32,9 +34,7 @@ NextLevels FindNextLevels() {
 }
 
 /// Even reading the model and laying out its pieces is left to a worker.
-Deferred<bool> MeshesOf(const LevelObject& level) {
-  const std::string model =
-      level.IsFood() ? ModelNameOf(level.fruitType) : ModelNameOf(level.animalType);
+Deferred<bool> MeshesOf(const std::string& model) {
   return Deferred<bool>([model] {
     ModelPieces(model).Get();
     RemainsMesh(model).Get();
@@ -50,14 +50,38 @@ class NextLevelsPreload : public Preload {
     if (std::exchange(listed_, next) == next) return;
     Clear();
     for (const Ref<LevelObject>& level : next) {
-      if (level) Add(MeshesOf(*level));
+      if (level) {
+        Add(MeshesOf(level->IsFood() ? ModelNameOf(level->fruitType)
+                                     : ModelNameOf(level->animalType)));
+      }
     }
   }
 
   NextLevels listed_;
 };
 
+/// What the game scene will open on, and its meshes.
+struct FirstScreen {
+  std::optional<std::optional<FirstLevel>> level;
+  std::vector<Deferred<Mesh>> backdrop;
+  Deferred<bool> meshes;
+};
+
 }  // namespace
+
+bool MakeFirstScreen() {
+  auto& first = World::Current().Service<FirstScreen>();
+  const std::optional<FirstLevel> level = GuessFirstLevel();
+  if (first.level != level) {
+    first.level = level;
+    first.meshes = level ? MeshesOf(level->model) : Deferred<bool>::Of(true);
+    first.backdrop = level ? BackdropMeshes(level->backdrop) : std::vector<Deferred<Mesh>>{};
+  }
+  // Each is asked for, whether or not those before are made.
+  bool made = first.meshes.TryGet() != nullptr;
+  for (const Deferred<Mesh>& mesh : first.backdrop) made = mesh.TryGet() != nullptr && made;
+  return WorkerModel(MaggotType::Normal).TryGet() != nullptr && made;
+}
 
 void PreloadNextLevels(Node& root) { root.AddChild("nextLevels").Add<NextLevelsPreload>(); }
 

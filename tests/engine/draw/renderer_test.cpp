@@ -12,6 +12,7 @@
 #include "engine/draw/line_renderer.h"
 #include "engine/draw/mesh_renderer.h"
 #include "engine/draw/paint/darkroom.h"
+#include "engine/draw/paint/rehearsal.h"
 #include "engine/draw/particle_system.h"
 #include "engine/draw/piece_renderer.h"
 #include "engine/draw/screen_blur.h"
@@ -229,6 +230,23 @@ TEST_F(RendererTest, APortraitFillsItsPictureUprightOnAClearBackground) {
   EXPECT_GT(pixels.At(20, 2).r, 0.9F);
   EXPECT_GT(pixels.At(20, 37).b, 0.9F);
   EXPECT_EQ(pixels.At(2, 20), Color(0));
+}
+
+TEST_F(RendererTest, ARehearsalDrawsEachOfItsScenesOnceAndLeavesTheFramesAsTheyWere) {
+  AddTileAt({0, 0, 0.5F}, kGreen, kSceneryLayer);
+  AddTileAt(Vec3(0), kRed);
+  auto& glass = AddTileAt({0.1F, 0, 0.1F}, kBlue);
+  glass.tint.a = 0.5F;
+  AddAt({0, 0, -0.6F}).Add<Decal>().color = kBlue;
+  AddAt(Vec3(0)).Add<ScreenBlur>().size = 1.5F;
+  Renderer unrehearsed;
+  const Pixels expected = unrehearsed.Screenshot(kSize);
+
+  int scenes = 0;
+  for (renderer.Draw(kSize); renderer.Rehearse(); renderer.Draw(kSize)) ++scenes;
+  EXPECT_EQ(scenes, Rehearsal::Count());
+  EXPECT_FALSE(renderer.Rehearse());
+  EXPECT_EQ(renderer.Screenshot(kSize).rgba, expected.rgba);
 }
 
 TEST_F(RendererTest, AWideWindowShowsTheGameBetweenBars) {
