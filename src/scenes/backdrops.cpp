@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/models.h"
+#include "engine/draw/look_ahead.h"
 #include "engine/draw/mesh_renderer.h"
 #include "engine/world/world.h"
 #include "scenes/backdrop/dressing.h"
@@ -187,6 +188,7 @@ Node& BuildBackdrop(Node& parent, int index) {
   Node& root = parent.AddChild("backdrop");
   root.Hide();
   root.SetLayer(kSceneryLayer);
+  root.Add<FarAway>();
   root.Add<MeshRenderer>(GroundOf(index)).gloss = 0;
 
   Dresser dresser(root, backdrop.ground, index);

@@ -1,5 +1,6 @@
 #include "scenes/next_levels.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/game_data.h"
 #include "core/variable_manager.h"
 #include "engine/draw/preload.h"
+#include "game/level/event_levels.h"
 #include "game/level/levels.h"
 #include "scenes/creatures/maggot_templates.h"
 #include "scenes/level_objects.h"
@@ -17,20 +19,37 @@
 namespace wrigglet {
 namespace {
 
+/// A level, and the backdrop that it lies on.
+struct NextLevel {
+  Ref<LevelObject> level;
+  int backdrop = 0;
+
+  bool operator==(const NextLevel&) const = default;
+};
+
 /// The animal and the food that the player is at or has just chosen, and the two event levels.
 /// Where all of a sort are finished, it is empty.
-using NextLevels = std::array<Ref<LevelObject>, 4>;
+using NextLevels = std::array<NextLevel, 4>;
+
+int BackdropOfEvent(int index) {
+  return (*std::ranges::find(kEventLevels, index, &EventLevel::index))->backdrop;
+}
 
 NextLevels FindNextLevels() {
   const auto& vm = VariableManager::Instance();
   const GameData& data = GameData::Instance();
-  const auto from = [](const Levels& levels, int preferred) {
+  const auto from = [](const Levels& levels, int preferred, int (*backdropOf)(int index)) {
     const std::optional<int> index = UnfinishedFrom(levels, preferred);
-    return index ? levels[*index] : nullptr;
+    if (!index) return NextLevel{};
+    return NextLevel{levels[*index], backdropOf(*index)};
   };
-  return {from(data.baseDecayObjHandler, vm.CurPlayedLevel),
-          from(data.fruitDecayObjHandler, vm.CurFruitsPlayed), from(data.tleDecayObjHandler, 0),
-          from(data.tleDecayObjHandler, 1)};
+  // An animal lies on the backdrop of its place in the play order.
+  const auto animal = [](int index) { return index; };
+  const auto food = [](int /*index*/) { return kFoodBackdrop; };
+  return {from(data.baseDecayObjHandler, vm.CurPlayedLevel, animal),
+          from(data.fruitDecayObjHandler, vm.CurFruitsPlayed, food),
+          from(data.tleDecayObjHandler, 0, BackdropOfEvent),
+          from(data.tleDecayObjHandler, 1, BackdropOfEvent)};
 }
 
 /// Even reading the model and laying out its pieces is left to a worker.
@@ -49,11 +68,11 @@ class NextLevelsPreload : public Preload {
     const NextLevels next = FindNextLevels();
     if (std::exchange(listed_, next) == next) return;
     Clear();
-    for (const Ref<LevelObject>& level : next) {
-      if (level) {
-        Add(MeshesOf(level->IsFood() ? ModelNameOf(level->fruitType)
-                                     : ModelNameOf(level->animalType)));
-      }
+    for (const auto& [level, backdrop] : next) {
+      if (!level) continue;
+      Add(MeshesOf(level->IsFood() ? ModelNameOf(level->fruitType)
+                                   : ModelNameOf(level->animalType)));
+      for (Deferred<Mesh>& mesh : BackdropMeshes(backdrop)) Add(std::move(mesh));
     }
   }
 

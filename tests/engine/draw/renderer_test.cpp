@@ -1,5 +1,6 @@
 #include "engine/draw/renderer.h"
 
+#include <atomic>
 #include <future>
 
 #include <GLES3/gl3.h>
@@ -10,6 +11,7 @@
 #include "engine/draw/decal.h"
 #include "engine/draw/graphics.h"
 #include "engine/draw/line_renderer.h"
+#include "engine/draw/look_ahead.h"
 #include "engine/draw/mesh_renderer.h"
 #include "engine/draw/paint/darkroom.h"
 #include "engine/draw/paint/rehearsal.h"
@@ -188,6 +190,41 @@ TEST_F(RendererTest, AFrameWaitsForWhatIsInViewAndHasWhatIsHiddenMadeMeanwhile) 
   EXPECT_EQ(begun.get_future().wait_for(60s), std::future_status::ready);
   mayFinish.set_value();
   Job::SettleWorkers();
+}
+
+TEST_F(RendererTest, WhatIsFarAwayIsLeftAloneUntilItComesNear) {
+  std::atomic<bool> nearMade = false;
+  std::atomic<bool> farMade = false;
+  MeshRenderer& near = AddTileAt(Vec3(0), kBlue);
+  near.GetNode().Hide();
+  near.mesh = Deferred<Mesh>([&] {
+    nearMade = true;
+    return Tile();
+  });
+  Node& far = AddAt(Vec3(0));
+  far.Add<FarAway>();
+  far.Hide();
+  far.AddChild().Add<MeshRenderer>(Deferred<Mesh>([&] {
+    farMade = true;
+    return Tile();
+  }));
+
+  renderer.Draw(kSize);
+  // The background work is done in order, so once this one has begun, all before it have too.
+  std::promise<void> reached;
+  const Deferred<bool> last([&reached] {
+    reached.set_value();
+    return true;
+  });
+  last.Prepare();
+  EXPECT_EQ(reached.get_future().wait_for(60s), std::future_status::ready);
+  Job::SettleWorkers();
+  EXPECT_TRUE(nearMade);
+  EXPECT_FALSE(farMade);
+
+  far.Show();
+  EXPECT_TRUE(Shows(kWhite)) << "the far tile is white, and shown";
+  EXPECT_TRUE(farMade);
 }
 
 TEST_F(RendererTest, DecalsLinesAndParticlesAppearAndParticlesEnd) {
