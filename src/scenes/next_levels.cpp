@@ -30,6 +30,9 @@ struct NextLevel {
 /// The animal and the food that the player is at or has just chosen, and the two event levels.
 /// Where all of a sort are finished, it is empty.
 using NextLevels = std::array<NextLevel, 4>;
+/// An animal is chosen on the map, which zooms in on it before its level begins: long enough to
+/// mesh it, but not in the background.
+constexpr std::size_t kChosenAnimal = 0;
 
 int BackdropOfEvent(int index) {
   return (*std::ranges::find(kEventLevels, index, &EventLevel::index))->backdrop;
@@ -68,11 +71,16 @@ class NextLevelsPreload : public Preload {
     const NextLevels next = FindNextLevels();
     if (std::exchange(listed_, next) == next) return;
     Clear();
-    for (const auto& [level, backdrop] : next) {
+    for (std::size_t i = 0; i < next.size(); ++i) {
+      const auto& [level, backdrop] = next[i];
       if (!level) continue;
-      Add(MeshesOf(level->IsFood() ? ModelNameOf(level->fruitType)
+      const bool soon = i == kChosenAnimal;
+      const auto add = [&](auto asset) {
+        soon ? AddSoon(std::move(asset)) : Add(std::move(asset));
+      };
+      add(MeshesOf(level->IsFood() ? ModelNameOf(level->fruitType)
                                    : ModelNameOf(level->animalType)));
-      for (Deferred<Mesh>& mesh : BackdropMeshes(backdrop)) Add(std::move(mesh));
+      for (Deferred<Mesh>& mesh : BackdropMeshes(backdrop)) add(std::move(mesh));
     }
   }
 
