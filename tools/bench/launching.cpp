@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,8 +16,10 @@
 #include <unistd.h>
 
 #include "app/game_window.h"
+#include "bench/bench_game.h"
 #include "bench/figure.h"
 #include "bench/meters.h"
+#include "drive/autoplay.h"
 #include "drive/player.h"
 #include "drive/sight.h"
 
@@ -34,6 +37,9 @@ constexpr Seconds kFirstMinutes = 30s;
 constexpr Seconds kLongestEntry = 2.5s;
 /// The map is on show for a moment before the tap.
 constexpr Seconds kOnTheMap = 1s;
+/// Once a level of each kind has been played, the caches hold all that they ever will.
+constexpr double kHeapBudget = 300;
+constexpr double kFlat = 0.5;
 
 /// A player past the tutorials, whom no bird or offer interrupts.
 constexpr const char* kSeasonedSave = R"({"isTutorialOver": 1, "isRvTutorialOver": 1,
@@ -184,6 +190,47 @@ Figures FirstZoomIntoAnAnimal(glm::ivec2 size, Cache cache) {
   return {player.longest};
 }
 
+/// A whole game, drawn as each screen comes and now and then, as a player would see it but in a
+/// fraction of the time. The heap in use is noted whenever a map comes up.
+class GlancingPlayer : public BenchGame {
+ public:
+  void StepFrame() override {
+    constexpr int kFramesBetweenGlances = 600;
+    BenchGame::StepFrame();
+    if (!IsFirstScreenShown()) return;
+    const Screen screen = CurrentScreen();
+    const bool isNew = std::exchange(screen_, screen) != screen;
+    if (isNew || World::Current().Frame() % kFramesBetweenGlances == 0) renderer_.Draw(kPhone);
+    if (!isNew) return;
+    if (screen == Screen::Animal || screen == Screen::Food || screen == Screen::Event) {
+      kindsPlayed_ |= 1U << static_cast<unsigned>(screen);
+    }
+    if (screen != Screen::AnimalMap && screen != Screen::FoodMap) return;
+    const double heap = HeapMegabytes();
+    if (!afterEachKind && kindsPlayed_ == kEveryKind) afterEachKind = heap;
+    if (afterEachKind) highestSince = std::max(highestSince, heap);
+  }
+
+  std::optional<double> afterEachKind;
+  double highestSince = 0;
+
+ private:
+  static constexpr unsigned kEveryKind = 0b111;
+
+  Graphics graphics_{{.size = kPhone, .visible = false}};
+  Renderer renderer_;
+  std::optional<Screen> screen_;
+  unsigned kindsPlayed_ = 0;
+};
+
+Figures HeapOverAWholeGame() {
+  GlancingPlayer player;
+  player.AwaitFirstScreen();
+  PlayAll(player);
+  if (!player.afterEachKind) throw PlayError("no map came up after a level of each kind");
+  return {*player.afterEachKind, player.highestSince - *player.afterEachKind};
+}
+
 std::string NameOf(glm::ivec2 size) { return fmt::format("{}x{}", size.x, size.y); }
 std::string NameOf(Cache cache) { return cache == Cache::Cold ? "cold" : "warm"; }
 
@@ -218,6 +265,11 @@ std::vector<Measurement> MeasurementsOfLaunch() {
            [size, cache] { return FirstZoomIntoAnAnimal(size, cache); }});
     }
   }
+  measurements.push_back(
+      {"drawn-heap",
+       {{"heap with Mesa after a level of each kind", Limit::AtMost, kHeapBudget, "MB"},
+        {"heap growth with Mesa after that, a whole game", Limit::AtMost, kFlat, "MB"}},
+       HeapOverAWholeGame});
   return measurements;
 }
 
