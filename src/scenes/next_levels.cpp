@@ -55,13 +55,24 @@ NextLevels FindNextLevels() {
           from(data.tleDecayObjHandler, 1, BackdropOfEvent)};
 }
 
+/// What a level's object is drawn with. Holding them keeps them.
+struct LevelMeshes {
+  Deferred<PieceMesh> pieces;
+  Deferred<Mesh> remains;
+  std::vector<Deferred<Mesh>> parts;
+};
+
 /// Even reading the model and laying out its pieces is left to a worker.
-Deferred<bool> MeshesOf(const std::string& model) {
-  return Deferred<bool>([model] {
-    ModelPieces(model).Get();
-    RemainsMesh(model).Get();
-    for (const ModelPart& part : LoadModel(model).parts) PartMesh(model, part.name).Get();
-    return true;
+Deferred<LevelMeshes> MeshesOf(const std::string& model) {
+  return Deferred<LevelMeshes>([model] {
+    LevelMeshes meshes{.pieces = ModelPieces(model), .remains = RemainsMesh(model)};
+    for (const ModelPart& part : LoadModel(model).parts) {
+      meshes.parts.push_back(PartMesh(model, part.name));
+    }
+    meshes.pieces.Get();
+    meshes.remains.Get();
+    for (const Deferred<Mesh>& part : meshes.parts) part.Get();
+    return meshes;
   });
 }
 
@@ -91,7 +102,7 @@ class NextLevelsPreload : public Preload {
 struct FirstScreen {
   std::optional<std::optional<FirstLevel>> level;
   std::vector<Deferred<Mesh>> backdrop;
-  Deferred<bool> meshes;
+  Deferred<LevelMeshes> meshes;
 };
 
 }  // namespace
@@ -101,7 +112,7 @@ bool MakeFirstScreen() {
   const std::optional<FirstLevel> level = GuessFirstLevel();
   if (first.level != level) {
     first.level = level;
-    first.meshes = level ? MeshesOf(level->model) : Deferred<bool>::Of(true);
+    first.meshes = level ? MeshesOf(level->model) : Deferred<LevelMeshes>::Of({});
     first.backdrop = level ? BackdropMeshes(level->backdrop) : std::vector<Deferred<Mesh>>{};
   }
   // Each is asked for, whether or not those before are made.
