@@ -14,6 +14,8 @@
 #include "engine/base/assets.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/links.h"
+#include "scenes/level_objects.h"
+#include "scenes/next_levels.h"
 
 namespace wrigglet {
 namespace {
@@ -52,13 +54,20 @@ void SetIcon(SDL_Window* window) {
 }  // namespace
 
 GameWindow::GameWindow(const Options& options)
-    : graphics_({.title = "Wrigglet", .size = options.size}),
-      launch_(options, std::random_device()(), SystemLocalTime),
-      pointers_(graphics_) {
+    : launch_(options, std::random_device()(), SystemLocalTime) {
   QuitOnHangUp();
-  SetIcon(graphics_.Window());
   World& world = World::Current();
-  world.screen = FitPlayArea(graphics_.SizeInPixels()).size;
+  // The workers mesh the first level while the window opens and the loading screen is up, which
+  // stays until they are done: the level's first frame then has nothing to wait for.
+  ApplyRemoteDefaults();
+  MakeFirstScreen();
+  world.HoldSceneLoads([](int index) { return index != kGameSceneIndex || MakeFirstScreen(); });
+
+  graphics_.emplace(Graphics::Options{.title = "Wrigglet", .size = options.size});
+  renderer_.emplace();
+  pointers_.emplace(*graphics_);
+  SetIcon(graphics_->Window());
+  world.screen = FitPlayArea(graphics_->SizeInPixels()).size;
   world.Service<Audio>().Attach(OpenAudioDevice());
   world.Service<Haptics>().Attach(OpenRumbleMotor());
   world.Service<Links>().Attach(OpenInSystemBrowser);
@@ -94,14 +103,14 @@ void GameWindow::Handle(const SDL_Event& event) {
   } else if (event.type == SDL_APP_DIDENTERFOREGROUND || isWindow(SDL_WINDOWEVENT_RESTORED) ||
              isWindow(SDL_WINDOWEVENT_MAXIMIZED) || isWindow(SDL_WINDOWEVENT_SHOWN)) {
     SetPaused(false);
-  } else if (const auto pointer = pointers_.Translate(event)) {
+  } else if (const auto pointer = pointers_->Translate(event)) {
     Input::Current().Feed(*pointer);
   }
 }
 
 void GameWindow::SetPaused(bool paused) {
   if (paused) {
-    for (const PointerEvent& lifted : pointers_.CancelAll()) Input::Current().Feed(lifted);
+    for (const PointerEvent& lifted : pointers_->CancelAll()) Input::Current().Feed(lifted);
   }
   launch_.SetPaused(paused);
   lastFrame_ = Clock::now();
@@ -110,11 +119,12 @@ void GameWindow::SetPaused(bool paused) {
 void GameWindow::PlayFrame() {
   const Clock::time_point now = Clock::now();
   const Seconds step = std::min<Seconds>(now - std::exchange(lastFrame_, now), kLongestStep);
-  const glm::ivec2 size = graphics_.SizeInPixels();
+  const glm::ivec2 size = graphics_->SizeInPixels();
   World::Current().screen = FitPlayArea(size).size;
   Step(step);
-  renderer_.Draw(size);
-  graphics_.Present();
+  renderer_->Draw(size);
+  if (World::Current().SceneIndex() != kGameSceneIndex) renderer_->Rehearse();
+  graphics_->Present();
   std::this_thread::sleep_until(now + kShortestFrame);
 }
 

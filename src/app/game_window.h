@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "app/launch.h"
 #include "app/pointer_events.h"
@@ -27,11 +28,17 @@ class GameWindow {
   void SetPaused(bool paused);
   void Step(Seconds time);
 
-  // The world's sound and rumble devices must close before the window takes SDL with it.
-  Graphics graphics_;
+  struct HeapsLimited {
+    HeapsLimited() { KeepFreedMemoryAtHand(); }
+  };
+
+  HeapsLimited heapsLimited_;
+  // The world's sound and rumble devices must close before the window takes SDL with it. The
+  // window opens after the save is read, so that meshing can begin first.
+  std::optional<Graphics> graphics_;
   Launch launch_;
-  Renderer renderer_;
-  PointerEvents pointers_;
+  std::optional<Renderer> renderer_;
+  std::optional<PointerEvents> pointers_;
   Clock::time_point lastFrame_;
   bool closed_ = false;
 };

@@ -63,11 +63,32 @@ Mesh MeshOfAll(const Model& model, float share) {
   return mesh;
 }
 
+/// Meshes that are shared for as long as somebody holds them, such as the level in play and those
+/// that a `Preload` lists; then they go, and are made again if they are asked for again.
+class MeshShelf {
+ public:
+  template <class Make>
+  Deferred<Mesh> Get(const std::string& key, Make make) {
+    const std::scoped_lock lock(mutex_);
+    Deferred<Mesh>::Weak& kept = meshes_[key];
+    Deferred<Mesh> held = kept.Lock();
+    if (!held) {
+      held = make();
+      kept = Deferred<Mesh>::Weak(held);
+    }
+    return held;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, Deferred<Mesh>::Weak, std::less<>> meshes_;
+};
+
 /// One shelf serves each place that calls this, since each passes a lambda of its own type.
 template <class Make>
 Deferred<Mesh> SharedMesh(std::string_view name, Make make, std::string_view variant = {}) {
   const Model& model = LoadModel(name);
-  static Shelf<Deferred<Mesh>> meshes;
+  static MeshShelf meshes;
   return meshes.Get(fmt::format("{} {}", name, variant),
                     [&] { return Deferred<Mesh>([&model, make] { return make(model); }); });
 }

@@ -1,9 +1,13 @@
 #include "scenes/backdrops.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
+#include "art/models.h"
+#include "engine/draw/look_ahead.h"
 #include "engine/draw/mesh_renderer.h"
+#include "engine/world/world.h"
 #include "scenes/backdrop/dressing.h"
 #include "scenes/backdrop/ground.h"
 #include "scenes/backdrop/props.h"
@@ -150,15 +154,42 @@ std::vector<Landmark> DistanceFor(const Ground& ground) {
   return {{kPine, {0.45F, 2.1F}, kFir, 1.2F}, {kPine, {-0.4F, 2.2F}, kFir, 1.1F}};
 }
 
+/// One for each backdrop, made once for the world, so that it can be asked for before the backdrop
+/// is built.
+struct Grounds {
+  Grounds() {
+    for (int index = 0; index < kBackdropCount; ++index) {
+      meshes[index] =
+          Deferred<Mesh>([index] { return PaintGround(Backdrops().at(index).ground, index); });
+    }
+  }
+
+  std::array<Deferred<Mesh>, kBackdropCount> meshes;
+};
+
+Deferred<Mesh> GroundOf(int index) { return World::Current().Service<Grounds>().meshes.at(index); }
+
 }  // namespace
+
+std::vector<Deferred<Mesh>> BackdropMeshes(int index) {
+  const Backdrop& backdrop = Backdrops().at(index);
+  std::vector<Deferred<Mesh>> meshes{GroundOf(index)};
+  const auto add = [&](const Prop& prop) {
+    meshes.push_back(WholeMesh("scenery/" + std::string(prop.model)));
+  };
+  for (const Landmark& landmark : backdrop.landmarks) add(landmark.prop);
+  for (const Landmark& landmark : DistanceFor(backdrop.ground)) add(landmark.prop);
+  for (const Scatter& scatter : ScatterFor(backdrop)) add(scatter.prop);
+  return meshes;
+}
 
 Node& BuildBackdrop(Node& parent, int index) {
   const Backdrop& backdrop = Backdrops().at(index);
   Node& root = parent.AddChild("backdrop");
   root.Hide();
   root.SetLayer(kSceneryLayer);
-  const Deferred<Mesh> ground([&backdrop, index] { return PaintGround(backdrop.ground, index); });
-  root.Add<MeshRenderer>(ground).gloss = 0;
+  root.Add<FarAway>();
+  root.Add<MeshRenderer>(GroundOf(index)).gloss = 0;
 
   Dresser dresser(root, backdrop.ground, index);
   for (const Landmark& landmark : backdrop.landmarks) dresser.Add(landmark);

@@ -6,7 +6,10 @@
 #include <stdexcept>
 
 #include "art/models.h"
+#include "core/config/remote_config.h"
+#include "core/constant.h"
 #include "core/game_data.h"
+#include "core/stored.h"
 #include "engine/draw/decal.h"
 #include "food/food_decays.h"
 #include "food/food_maggots.h"
@@ -211,6 +214,39 @@ bool CurrentObjectReaches(const Bounds& box) {
     }
   }
   return false;
+}
+
+std::optional<FirstLevel> GuessFirstLevel() {
+  const auto isEatenUp = [](const Level& level) {
+    const std::string kind(level.fruitType == FruitType::None ? NameOf(level.animalType)
+                                                              : NameOf(level.fruitType));
+    return Stored<int>(kind + "ItemsEaten", 0).Get() >= level.partsCount;
+  };
+  const Constant& remote = Constant::Get();
+  if (remote.fruitFirst >= 1 &&
+      Stored<int>("NoOfFruitsPlayed", 0).Get() < std::ssize(kFoodsInSceneOrder)) {
+    for (const std::string& name : remote.foodItemOrders) {
+      const std::optional<FruitType> food = FruitNamed(name);
+      if (food && !isEatenUp(LevelOf(*food))) {
+        return FirstLevel{LevelOf(*food).ModelName(), kFoodBackdrop};
+      }
+    }
+    return std::nullopt;
+  }
+  if (remote.fruitFirst != 0) return std::nullopt;
+  std::vector<AnimalType> order(kAnimalsInSceneOrder.begin(), kAnimalsInSceneOrder.end());
+  std::ranges::stable_partition(order,
+                                [&](AnimalType kind) { return kind == remote.firstAnimalToPlay; });
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    const Level& level = LevelOf(order[place]);
+    if (!isEatenUp(level)) return FirstLevel{level.ModelName(), static_cast<int>(place)};
+  }
+  return std::nullopt;
+}
+
+void ApplyRemoteDefaults() {
+  GeneralRemoteConfig().UseDefaults();
+  EnvironmentCostRemoteConfig().UseDefaults();
 }
 
 std::string ModelNameOf(AnimalType kind) { return LevelOf(kind).ModelName(); }

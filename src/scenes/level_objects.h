@@ -2,6 +2,7 @@
 // gives it a body when its level is entered. Its model and its routes are not read before that.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,31 @@
 #include "engine/draw/bounds.h"
 #include "engine/draw/picture.h"
 #include "engine/world/node.h"
+#include "scenes/backdrops.h"
 
 namespace wrigglet {
 
 /// Fills the lists in scene order, and adds the `PathController`.
 void BuildLevelObjects(Node& root);
+
+/// Foods lie on the last animal's backdrop.
+inline constexpr int kFoodBackdrop = kBackdropCount - 1;
+
+struct FirstLevel {
+  std::string model;
+  /// For `BackdropMeshes`.
+  int backdrop = 0;
+
+  bool operator==(const FirstLevel&) const = default;
+};
+
+/// The level that the game scene will open on, as the store and the remote values in `Constant`
+/// have it; none if it will open on the map. It may be asked before the scene is built, and it is
+/// only a guess: the game scene makes its own choice.
+std::optional<FirstLevel> GuessFirstLevel();
+/// Puts the built-in values that `GuessFirstLevel` reads into `Constant`, for a guess before the
+/// remote values are in.
+void ApplyRemoteDefaults();
 
 /// Such as "animals/t_rex" or "foods/hot_dog", for `art/models.h`.
 std::string ModelNameOf(AnimalType kind);

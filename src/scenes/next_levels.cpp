@@ -1,45 +1,78 @@
 #include "scenes/next_levels.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "art/models.h"
 #include "core/game_data.h"
 #include "core/variable_manager.h"
 #include "engine/draw/preload.h"
+#include "game/level/event_levels.h"
 #include "game/level/levels.h"
+#include "scenes/creatures/maggot_templates.h"
 #include "scenes/level_objects.h"
 
 namespace wrigglet {
 namespace {
 
+/// A level, and the backdrop that it lies on.
+struct NextLevel {
+  Ref<LevelObject> level;
+  int backdrop = 0;
+
+  bool operator==(const NextLevel&) const = default;
+};
+
 /// The animal and the food that the player is at or has just chosen, and the two event levels.
 /// Where all of a sort are finished, it is empty.
-using NextLevels = std::array<Ref<LevelObject>, 4>;
+using NextLevels = std::array<NextLevel, 4>;
+/// An animal is chosen on the map, which zooms in on it before its level begins: long enough to
+/// mesh it, but not in the background.
+constexpr std::size_t kChosenAnimal = 0;
+
+int BackdropOfEvent(int index) {
+  return (*std::ranges::find(kEventLevels, index, &EventLevel::index))->backdrop;
+}
 
 NextLevels FindNextLevels() {
   const auto& vm = VariableManager::Instance();
   const GameData& data = GameData::Instance();
-  const auto from = [](const Levels& levels, int preferred) {
+  const auto from = [](const Levels& levels, int preferred, int (*backdropOf)(int index)) {
     const std::optional<int> index = UnfinishedFrom(levels, preferred);
-    return index ? levels[*index] : nullptr;
+    if (!index) return NextLevel{};
+    return NextLevel{levels[*index], backdropOf(*index)};
   };
-  return {from(data.baseDecayObjHandler, vm.CurPlayedLevel),
-          from(data.fruitDecayObjHandler, vm.CurFruitsPlayed), from(data.tleDecayObjHandler, 0),
-          from(data.tleDecayObjHandler, 1)};
+  // An animal lies on the backdrop of its place in the play order.
+  const auto animal = [](int index) { return index; };
+  const auto food = [](int /*index*/) { return kFoodBackdrop; };
+  return {from(data.baseDecayObjHandler, vm.CurPlayedLevel, animal),
+          from(data.fruitDecayObjHandler, vm.CurFruitsPlayed, food),
+          from(data.tleDecayObjHandler, 0, BackdropOfEvent),
+          from(data.tleDecayObjHandler, 1, BackdropOfEvent)};
 }
 
+/// What a level's object is drawn with. Holding them keeps them.
+struct LevelMeshes {
+  Deferred<PieceMesh> pieces;
+  Deferred<Mesh> remains;
+  std::vector<Deferred<Mesh>> parts;
+};
+
 /// Even reading the model and laying out its pieces is left to a worker.
-Deferred<bool> MeshesOf(const LevelObject& level) {
-  const std::string model =
-      level.IsFood() ? ModelNameOf(level.fruitType) : ModelNameOf(level.animalType);
-  return Deferred<bool>([model] {
-    ModelPieces(model).Get();
-    RemainsMesh(model).Get();
-    for (const ModelPart& part : LoadModel(model).parts) PartMesh(model, part.name).Get();
-    return true;
+Deferred<LevelMeshes> MeshesOf(const std::string& model) {
+  return Deferred<LevelMeshes>([model] {
+    LevelMeshes meshes{.pieces = ModelPieces(model), .remains = RemainsMesh(model)};
+    for (const ModelPart& part : LoadModel(model).parts) {
+      meshes.parts.push_back(PartMesh(model, part.name));
+    }
+    meshes.pieces.Get();
+    meshes.remains.Get();
+    for (const Deferred<Mesh>& part : meshes.parts) part.Get();
+    return meshes;
   });
 }
 
@@ -49,15 +82,44 @@ class NextLevelsPreload : public Preload {
     const NextLevels next = FindNextLevels();
     if (std::exchange(listed_, next) == next) return;
     Clear();
-    for (const Ref<LevelObject>& level : next) {
-      if (level) Add(MeshesOf(*level));
+    for (std::size_t i = 0; i < next.size(); ++i) {
+      const auto& [level, backdrop] = next[i];
+      if (!level) continue;
+      const bool soon = i == kChosenAnimal;
+      const auto add = [&](auto asset) {
+        soon ? AddSoon(std::move(asset)) : Add(std::move(asset));
+      };
+      add(MeshesOf(level->IsFood() ? ModelNameOf(level->fruitType)
+                                   : ModelNameOf(level->animalType)));
+      for (Deferred<Mesh>& mesh : BackdropMeshes(backdrop)) add(std::move(mesh));
     }
   }
 
   NextLevels listed_;
 };
 
+/// What the game scene will open on, and its meshes.
+struct FirstScreen {
+  std::optional<std::optional<FirstLevel>> level;
+  std::vector<Deferred<Mesh>> backdrop;
+  Deferred<LevelMeshes> meshes;
+};
+
 }  // namespace
+
+bool MakeFirstScreen() {
+  auto& first = World::Current().Service<FirstScreen>();
+  const std::optional<FirstLevel> level = GuessFirstLevel();
+  if (first.level != level) {
+    first.level = level;
+    first.meshes = level ? MeshesOf(level->model) : Deferred<LevelMeshes>::Of({});
+    first.backdrop = level ? BackdropMeshes(level->backdrop) : std::vector<Deferred<Mesh>>{};
+  }
+  // Each is asked for, whether or not those before are made.
+  bool made = first.meshes.TryGet() != nullptr;
+  for (const Deferred<Mesh>& mesh : first.backdrop) made = mesh.TryGet() != nullptr && made;
+  return WorkerModel(MaggotType::Normal).TryGet() != nullptr && made;
+}
 
 void PreloadNextLevels(Node& root) { root.AddChild("nextLevels").Add<NextLevelsPreload>(); }
 

@@ -7,4 +7,9 @@ class Node;
 
 void PreloadNextLevels(Node& root);
 
+/// Has the level that the game scene will open on meshed at once, with its maggots; true once that
+/// is done. It may be asked before the scene is built, even before there is a window, and it
+/// follows a changed guess: see `FirstLevelModel`.
+bool MakeFirstScreen();
+
 }  // namespace wrigglet

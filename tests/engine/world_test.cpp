@@ -14,6 +14,7 @@
 namespace wrigglet {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using Calls = std::vector<std::string>;
 
@@ -100,6 +101,28 @@ TEST(World, ASceneLoadKeepsOnlyWhatAskedToStay) {
   EXPECT_FALSE(dropped);
   EXPECT_TRUE(kept);
   EXPECT_TRUE(world->Scene().Find("new"));
+}
+
+TEST(World, AHeldSceneLoadWaitsUntilItsSceneIsReady) {
+  TestWorld world;
+  world->AddScene([](Node& root) { root.AddChild("first"); });
+  world->AddScene([](Node& root) { root.AddChild("second"); });
+  bool ready = false;
+  std::vector<int> asked;
+  world->HoldSceneLoads([&](int index) {
+    asked.push_back(index);
+    return ready;
+  });
+
+  const auto load = world->LoadSceneAsync(1);
+  for (int i = 0; i < 5; ++i) world.Step();
+  EXPECT_LT(load->progress, 1);
+  EXPECT_FALSE(world->Scene().Find("second"));
+  ready = true;
+  world.Step();
+  EXPECT_EQ(load->progress, 1);
+  EXPECT_TRUE(world->Scene().Find("second"));
+  EXPECT_THAT(asked, testing::AllOf(testing::Not(testing::IsEmpty()), Each(1)));
 }
 
 TEST(World, AnExceptionEndsOneStepButABrokenAssetEndsTheGame) {

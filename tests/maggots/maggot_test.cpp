@@ -306,7 +306,8 @@ TEST(Maggot, ShowsOneSmileyForTwoSecondsAndItIsSeldomAngry) {
 }
 
 TEST(Maggot, IsLightEnoughForACrowdAndFacesOutward) {
-  const Mesh& mesh = CrowdMesh("creatures/maggot").Get();
+  const Deferred<Mesh> crowd = CrowdMesh("creatures/maggot");
+  const Mesh& mesh = crowd.Get();
   EXPECT_LE(mesh.indices.size() / 3, 340U);
   for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
     const Vertex& a = mesh.vertices[mesh.indices[i]];

@@ -26,5 +26,6 @@ struct Measurement {
 std::vector<Measurement> MeasurementsWithoutDrawing();
 std::vector<Measurement> MeasurementsWithDrawing();
 std::vector<Measurement> MeasurementsOfFrames();
+std::vector<Measurement> MeasurementsOfLaunch();
 
 }  // namespace wrigglet

@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
   std::vector<Measurement> measurements = MeasurementsWithoutDrawing();
   for (Measurement& drawn : MeasurementsWithDrawing()) measurements.push_back(std::move(drawn));
   for (Measurement& frame : MeasurementsOfFrames()) measurements.push_back(std::move(frame));
+  for (Measurement& launch : MeasurementsOfLaunch()) measurements.push_back(std::move(launch));
   for (const Measurement& measurement : measurements) Register(measurement);
 
   BudgetTable table(measurements);

@@ -121,14 +121,6 @@ Figures CrowdedLevel() {
   return {static_cast<double>(counts.triangles), static_cast<double>(counts.drawCalls)};
 }
 
-Figures Launching() {
-  const Stopwatch watch;
-  WindowedGame game;
-  while (!IsFirstScreenShown()) game.window->PlayFrame();
-  glFinish();
-  return {watch.Milliseconds()};
-}
-
 Figures EnteringALevel() {
   DrawnGame game(21);
   game.AwaitFirstScreen();
@@ -214,7 +206,6 @@ std::vector<Measurement> MeasurementsWithDrawing() {
        {{"triangles, 270 maggots", Limit::AtMost, 130000, ""},
         {"draw calls, 270 maggots", Limit::AtMost, 60, ""}},
        CrowdedLevel},
-      {"launch", {{"launch to playable level", Limit::AtMost, 1000, "ms"}}, Launching},
       {"entry",
        {{"longest frame when a level is entered", Limit::AtMost, 50, "ms"}},
        EnteringALevel},

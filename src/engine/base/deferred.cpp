@@ -1,13 +1,15 @@
 #include "engine/base/deferred.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
-#include <sys/resource.h>
+#include <sched.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -16,13 +18,16 @@
 namespace wrigglet {
 namespace {
 
-/// Work that nobody needs yet has threads of its own, which give way to those that draw the frames.
+/// Work that nobody needs yet has threads of its own, which run only on cores that nothing else
+/// wants, such as those that draw the frames.
 constexpr int kBackgroundThreads = 2;
-constexpr int kBackgroundNiceness = 10;
+/// Handing memory back takes up to tens of milliseconds, and holds up whoever allocates meanwhile.
+constexpr auto kBetweenTrims = std::chrono::seconds(10);
 
 void GiveWayToOtherThreads() {
 #ifdef __linux__  // Elsewhere this would slow the whole process.
-  setpriority(PRIO_PROCESS, 0, kBackgroundNiceness);
+  const sched_param none{};
+  sched_setscheduler(0, SCHED_IDLE, &none);
 #endif
 }
 
@@ -118,11 +123,22 @@ class Workers {
     ++running_;
     lock.unlock();
     job.Work();
-    if (&job == served && Job::IsInBackground()) HandBackFreedMemory();
+    const bool inBackground = &job == served && Job::IsInBackground();
     lock.lock();
     --running_;
     job.stage_ = Job::Stage::Done;
     changed_.notify_all();
+    if (inBackground && later_.empty()) TrimNowAndThen(lock);
+  }
+
+  /// Once the background work runs out, and not more often than `kBetweenTrims`.
+  void TrimNowAndThen(std::unique_lock<std::mutex>& lock) {
+    const auto now = std::chrono::steady_clock::now();
+    if (lastTrim_ && now - *lastTrim_ < kBetweenTrims) return;
+    lastTrim_ = now;
+    lock.unlock();
+    HandBackFreedMemory();
+    lock.lock();
   }
 
   void Serve(Jobs& queue) {
@@ -143,6 +159,7 @@ class Workers {
   std::vector<std::thread> threads_;
   int running_ = 0;
   bool stopping_ = false;
+  std::optional<std::chrono::steady_clock::time_point> lastTrim_;
 };
 
 void Job::Request(bool urgent) {

@@ -43,6 +43,8 @@ class Job : public std::enable_shared_from_this<Job> {
 /// makes it must not touch the world; what it throws is thrown to whoever reads the value.
 template <class T>
 class Deferred {
+  class State;
+
  public:
   /// Holds nothing and tests false; only that may be asked of it.
   Deferred() = default;
@@ -72,6 +74,23 @@ class Deferred {
 
   explicit operator bool() const { return state_ != nullptr; }
   bool operator==(const Deferred&) const = default;
+
+  /// Refers to a value without keeping it, for a cache that should not outlive its users.
+  class Weak {
+   public:
+    Weak() = default;
+    explicit Weak(const Deferred& held) : state_(held.state_) {}
+
+    /// A copy of the handle while some copy still lives; otherwise one that holds nothing.
+    Deferred Lock() const {
+      Deferred held;
+      held.state_ = state_.lock();
+      return held;
+    }
+
+   private:
+    std::weak_ptr<State> state_;
+  };
 
   /// For caches: the same for all copies, and expired once they are all gone.
   std::weak_ptr<const void> Identity() const { return state_; }

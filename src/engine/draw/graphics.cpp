@@ -33,19 +33,6 @@ bool FellBackToNoDisplay() {
          (wanted == nullptr || driver != wanted);
 }
 
-/// Without a GPU the driver takes megabytes for every frame and frees them again. Were they handed
-/// back to the system each time, a crowded level would take twice as long to draw. The threads
-/// share two heaps, or each would keep that much at hand. This must come before the driver starts
-/// its threads: once there are more than a few heaps, the C library ignores a new limit.
-void KeepFreedMemoryAtHand() {
-#ifdef __GLIBC__
-  constexpr int kMegabyte = 1 << 20;
-  mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
-  mallopt(M_MMAP_THRESHOLD, kMegabyte);
-  mallopt(M_ARENA_MAX, 2);
-#endif
-}
-
 SDL_Window* OpenWindow(const Graphics::Options& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -95,6 +82,19 @@ glm::ivec2 Graphics::SizeInPixels() const {
 }
 
 void Graphics::Present() { SDL_GL_SwapWindow(window_.get()); }
+
+/// Without a GPU the driver takes megabytes for every frame and frees them again. Were they handed
+/// back to the system each time, a crowded level would take twice as long to draw. The threads
+/// share two heaps, or each would keep that much at hand. This must come before the driver starts
+/// its threads: once there are more than a few heaps, the C library ignores a new limit.
+void KeepFreedMemoryAtHand() {
+#ifdef __GLIBC__
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, kMegabyte);
+  mallopt(M_ARENA_MAX, 2);
+#endif
+}
 
 PlayArea FitPlayArea(glm::ivec2 windowSize) {
   glm::ivec2 size{std::min(windowSize.x, windowSize.y * kWidestShape.x / kWidestShape.y),

@@ -50,6 +50,10 @@ class Graphics {
   std::unique_ptr<void, void (*)(void*)> context_;
 };
 
+/// Sets how the C library keeps freed memory for the driver's threads. `Graphics` calls it, but it
+/// must come before any other thread starts, so a program that starts some first calls it first.
+void KeepFreedMemoryAtHand();
+
 /// The part of a window in which the game is shown, in pixels from the window's bottom left.
 struct PlayArea {
   glm::ivec2 origin{0};

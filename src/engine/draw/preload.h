@@ -18,6 +18,11 @@ class Preload : public Drawable {
   void Add(Deferred<T> asset) {
     requests_.emplace_back([asset = std::move(asset)] { asset.Prepare(); });
   }
+  /// For what is wanted soon, such as a level on its way in: it goes ahead of the background work.
+  template <typename T>
+  void AddSoon(Deferred<T> asset) {
+    requests_.emplace_back([asset = std::move(asset)] { asset.TryGet(); });
+  }
   void Clear() { requests_.clear(); }
 
   void AddTo(DrawList& /*list*/) const override {

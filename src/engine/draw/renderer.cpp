@@ -6,6 +6,7 @@
 #include "engine/draw/graphics.h"
 #include "engine/draw/look_ahead.h"
 #include "engine/draw/paint/darkroom.h"
+#include "engine/draw/paint/rehearsal.h"
 #include "engine/draw/paint/screen_painter.h"
 #include "engine/draw/paint/view_painter.h"
 #include "engine/draw/stage.h"
@@ -65,6 +66,13 @@ class Renderer::Passes final : public Overlay {
     if (lookedInto_.Get() == &scene) return;
     lookedInto_ = scene;
     PrepareEverythingUnder(scene);
+  }
+
+  bool Rehearse() {
+    if (!rehearsal_) return false;
+    if (rehearsal_->DrawNext(views_, screen_)) return true;
+    rehearsal_.reset();
+    return false;
   }
 
   glm::ivec2 Size() const override { return frame_->Size(); }
@@ -146,6 +154,7 @@ class Renderer::Passes final : public Overlay {
   ViewPainter views_{counts_, screen_};
   Darkroom darkroom_{views_};
   UiPainter interface_;
+  std::optional<Rehearsal> rehearsal_{std::in_place};
   std::optional<gl::SmoothTarget> world_;
   std::optional<gl::RenderTarget> frame_;
   /// The world across a window that is wider than the play area.
@@ -167,6 +176,8 @@ Pixels Renderer::Screenshot(glm::ivec2 windowSize) {
   passes_->Draw(window.Id(), windowSize);
   return window.Read();
 }
+
+bool Renderer::Rehearse() { return passes_->Rehearse(); }
 
 DrawCounts Renderer::Counts() const { return passes_->Counts(); }
 

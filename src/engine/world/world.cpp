@@ -76,6 +76,7 @@ std::shared_ptr<const SceneLoad> World::LoadSceneAsync(int index) {
 
 void World::AdvanceSceneLoad() {
   if (!pendingScene_ || frame_ < pendingScene_->frame) return;
+  if (isSceneReady_ && !isSceneReady_(pendingScene_->index)) return;
   const PendingScene pending = *std::exchange(pendingScene_, std::nullopt);
   LoadScene(pending.index);
   pending.load->progress = 1;

@@ -80,6 +80,11 @@ class World final : public Object {
   void LoadScene(int index);
   /// Replaces the current scene at the end of the next step, so its progress can be shown first.
   std::shared_ptr<const SceneLoad> LoadSceneAsync(int index);
+  /// Such a replacement also waits until `isReady` says yes for the scene's number: a window can
+  /// keep its loading screen up while the new scene's first screen is made in the background.
+  void HoldSceneLoads(std::function<bool(int index)> isReady) {
+    isSceneReady_ = std::move(isReady);
+  }
   void KeepAcrossScenes(Node& node) { node.SetParent(*root_); }
 
   /// Runs `build`; the components it adds get their `Awake` and `OnEnable` only when it is done.
@@ -130,6 +135,7 @@ class World final : public Object {
   std::vector<SceneBuilder> scenes_;
   int sceneIndex_ = -1;
   std::optional<PendingScene> pendingScene_;
+  std::function<bool(int)> isSceneReady_;
   double time_ = 0;
   double unscaledTime_ = 0;
   float deltaTime_ = 0;

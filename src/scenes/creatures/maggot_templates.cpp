@@ -79,8 +79,6 @@ struct MaggotModels {
 
 MaggotModels& Models() { return World::Current().Service<MaggotModels>(); }
 
-Deferred<CreatureModel> WorkerModel(MaggotType type) { return Models().workers.at(type); }
-
 CreatureRenderer& AddSkin(Animator& animator, Color colour) {
   auto& skin = animator.GetNode().Add<CreatureRenderer>();
   skin.animator = animator;
@@ -131,6 +129,8 @@ Ref<LevelCompleteMaggotHandler> BuildDancer(Node& root) {
 }
 
 }  // namespace
+
+Deferred<CreatureModel> WorkerModel(MaggotType type) { return Models().workers.at(type); }
 
 void BuildMaggots(Node& root, UIData& ui) {
   ui.maggotTextures.assign(kColours.begin(), kColours.end());

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "core/kinds.h"
+#include "engine/base/deferred.h"
+#include "engine/draw/creature_model.h"
 #include "engine/draw/picture.h"
 #include "engine/world/node.h"
 
@@ -14,6 +16,9 @@ class UIData;
 
 /// Gives `ui` the maggots' colours, the jump-in and the dancer, and has their models made early.
 void BuildMaggots(Node& root, UIData& ui);
+
+/// The model that every maggot of the kind shares, with its motions.
+Deferred<CreatureModel> WorkerModel(MaggotType type);
 
 /// Gives a maggot its body and effects. It stays out of sight until its first trip.
 void DressMaggot(BaseMaggotHandler& maggot, MaggotType type);

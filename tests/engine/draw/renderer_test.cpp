@@ -1,5 +1,6 @@
 #include "engine/draw/renderer.h"
 
+#include <atomic>
 #include <future>
 
 #include <GLES3/gl3.h>
@@ -10,8 +11,10 @@
 #include "engine/draw/decal.h"
 #include "engine/draw/graphics.h"
 #include "engine/draw/line_renderer.h"
+#include "engine/draw/look_ahead.h"
 #include "engine/draw/mesh_renderer.h"
 #include "engine/draw/paint/darkroom.h"
+#include "engine/draw/paint/rehearsal.h"
 #include "engine/draw/particle_system.h"
 #include "engine/draw/piece_renderer.h"
 #include "engine/draw/screen_blur.h"
@@ -220,6 +223,41 @@ TEST_F(RendererTest, AFrameWaitsForWhatIsInViewAndHasWhatIsHiddenMadeMeanwhile) 
   Job::SettleWorkers();
 }
 
+TEST_F(RendererTest, WhatIsFarAwayIsLeftAloneUntilItComesNear) {
+  std::atomic<bool> nearMade = false;
+  std::atomic<bool> farMade = false;
+  MeshRenderer& near = AddTileAt(Vec3(0), kBlue);
+  near.GetNode().Hide();
+  near.mesh = Deferred<Mesh>([&] {
+    nearMade = true;
+    return Tile();
+  });
+  Node& far = AddAt(Vec3(0));
+  far.Add<FarAway>();
+  far.Hide();
+  far.AddChild().Add<MeshRenderer>(Deferred<Mesh>([&] {
+    farMade = true;
+    return Tile();
+  }));
+
+  renderer.Draw(kSize);
+  // The background work is done in order, so once this one has begun, all before it have too.
+  std::promise<void> reached;
+  const Deferred<bool> last([&reached] {
+    reached.set_value();
+    return true;
+  });
+  last.Prepare();
+  EXPECT_EQ(reached.get_future().wait_for(60s), std::future_status::ready);
+  Job::SettleWorkers();
+  EXPECT_TRUE(nearMade);
+  EXPECT_FALSE(farMade);
+
+  far.Show();
+  EXPECT_TRUE(Shows(kWhite)) << "the far tile is white, and shown";
+  EXPECT_TRUE(farMade);
+}
+
 TEST_F(RendererTest, DecalsLinesAndParticlesAppearAndParticlesEnd) {
   AddAt({0, 0, 0.6F}).Add<Decal>().color = kGreen;
   auto& line = AddAt(Vec3(0)).Add<LineRenderer>();
@@ -286,6 +324,23 @@ TEST_F(RendererTest, AWideWindowShowsTheWorldBesideThePlayAreaAsWellAsInIt) {
   EXPECT_LT(glm::distance(shot.At(red.x, kWindow.y - 1 - red.y), kRed), 0.1F);
   EXPECT_LT(glm::distance(shot.At(blue.x, kWindow.y - 1 - blue.y), kBlue), 0.1F);
   EXPECT_EQ(shot.At(20, 160), kWhite) << "the camera's background, not a bar";
+}
+
+TEST_F(RendererTest, ARehearsalDrawsEachOfItsScenesOnceAndLeavesTheFramesAsTheyWere) {
+  AddTileAt({0, 0, 0.5F}, kGreen, kSceneryLayer);
+  AddTileAt(Vec3(0), kRed);
+  auto& glass = AddTileAt({0.1F, 0, 0.1F}, kBlue);
+  glass.tint.a = 0.5F;
+  AddAt({0, 0, -0.6F}).Add<Decal>().color = kBlue;
+  AddAt(Vec3(0)).Add<ScreenBlur>().size = 1.5F;
+  Renderer unrehearsed;
+  const Pixels expected = unrehearsed.Screenshot(kSize);
+
+  int scenes = 0;
+  for (renderer.Draw(kSize); renderer.Rehearse(); renderer.Draw(kSize)) ++scenes;
+  EXPECT_EQ(scenes, Rehearsal::Count());
+  EXPECT_FALSE(renderer.Rehearse());
+  EXPECT_EQ(renderer.Screenshot(kSize).rgba, expected.rgba);
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+#include "engine/draw/paint/rehearsal.h"
+
+#include <array>
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/draw/creature_model.h"
+
+namespace wrigglet {
+namespace {
+
+constexpr Color kBackground = Rgb(0x808080);
+constexpr float kBlurredSize = 2;
+
+/// A small triangle lying on the ground, seen from above.
+Mesh Triangle() {
+  Mesh mesh;
+  for (const Vec3 corner : {Vec3{-0.5F, 0.2F, -0.5F}, Vec3{0, 0.2F, 0.5F}, Vec3{0.5F, 0.2F, 0}}) {
+    mesh.vertices.push_back({.position = corner});
+  }
+  mesh.indices = {0, 1, 2};
+  return mesh;
+}
+
+PieceMesh OnePiece() {
+  PieceMesh solid{.mesh = Triangle()};
+  solid.pieces.push_back({.skin = {0, 3}});
+  return solid;
+}
+
+View FromAbove() {
+  return {.viewProjection = glm::rotate(Mat4(1), glm::radians(90.0F), Vec3{1, 0, 0}),
+          .position = {0, 5, 0},
+          .orthographic = true};
+}
+
+}  // namespace
+
+/// Made once, and shared by every scene, as a level's meshes are by its frames.
+struct Rehearsal::Props {
+  Deferred<Mesh> mesh = Deferred<Mesh>::Of(Triangle());
+  Deferred<CreatureModel> creature = Deferred<CreatureModel>::Of(BakeCreature(Triangle(), {}));
+  Deferred<PieceMesh> pieces = Deferred<PieceMesh>::Of(OnePiece());
+
+  Solid Rigid(Shadow::Kind shadow = Shadow::Kind::None) const {
+    return {.asset = AssetKey::Of(mesh), .mesh = &mesh.Get(), .shadow = {.kind = shadow}};
+  }
+  Solid Creature() const {
+    return {
+        .asset = AssetKey::Of(creature), .mesh = &creature.Get().mesh, .creature = &creature.Get()};
+  }
+  EatenSolid Eaten() const {
+    return {.solid = {.asset = AssetKey::Of(pieces), .mesh = &pieces.Get().mesh},
+            .pieces = &pieces.Get(),
+            .sizes = {0.5F}};
+  }
+  static Sprite Spot() {
+    return {.shape = SpriteShape::Glow, .right = {0.3F, 0, 0}, .up = {0, 0, 0.3F}};
+  }
+};
+
+namespace {
+
+using Scene = void (*)(DrawList& list, const Rehearsal::Props& props);
+
+// Each adds one way of drawing to those before. Scenery is drawn once and then kept, so it comes
+// twice.
+constexpr std::array<Scene, 9> kScenes{
+    [](DrawList& list, const Rehearsal::Props& props) {
+      list.scenery.solids.push_back(props.Rigid());
+    },
+    [](DrawList& list, const Rehearsal::Props& props) {
+      list.scenery.solids.push_back(props.Rigid());
+    },
+    [](DrawList& list, const Rehearsal::Props& props) {
+      list.middle.solids.push_back(props.Creature());
+    },
+    [](DrawList& list, const Rehearsal::Props& props) {
+      list.middle.eatenSolids.push_back(props.Eaten());
+    },
+    [](DrawList& list, const Rehearsal::Props& /*props*/) {
+      list.middle.decals.push_back(Rehearsal::Props::Spot());
+      list.middle.particles.push_back(Rehearsal::Props::Spot());
+    },
+    [](DrawList& list, const Rehearsal::Props& props) {
+      list.middle.solids.push_back(props.Rigid(Shadow::Kind::Blob));
+    },
+    [](DrawList& list, const Rehearsal::Props& props) {
+      list.middle.solids.push_back(props.Rigid(Shadow::Kind::Outline));
+    },
+    [](DrawList& list, const Rehearsal::Props& props) {
+      Solid glass = props.Rigid();
+      glass.tint.a = 0.5F;
+      list.front.solids.push_back(glass);
+    },
+    [](DrawList& list, const Rehearsal::Props& /*props*/) { list.blurSize = kBlurredSize; },
+};
+
+}  // namespace
+
+Rehearsal::Rehearsal() : props_(std::make_unique<Props>()) {}
+Rehearsal::~Rehearsal() = default;
+
+bool Rehearsal::DrawNext(ViewPainter& views, ScreenPainter& screen) {
+  if (next_ == Count()) return false;
+  DrawList list;
+  list.Reset(FromAbove(), DrawList::Patience::Wait);
+  kScenes.at(next_++)(list, *props_);
+  views.Paint(list, world_, {}, kBackground);
+  world_.ResolveInto(frame_);
+  screen.Blur(frame_, list.blurSize);
+  views.EndFrame();
+  return true;
+}
+
+int Rehearsal::Count() { return static_cast<int>(kScenes.size()); }
+
+}  // namespace wrigglet
