@@ -60,20 +60,6 @@ class SizedGame : public BenchGame {
   Renderer renderer_;
 };
 
-/// Until the workers have made all that the launch asked of them, they would count toward the
-/// frames. They take jobs in order, so one more tells when the last has begun.
-void AwaitIdleWorkers() {
-  std::promise<void> reached;
-  const Deferred<bool> last([&reached] {
-    reached.set_value();
-    return true;
-  });
-  last.Prepare();
-  reached.get_future().wait();
-  last.Get();
-  std::this_thread::sleep_for(3s);
-}
-
 double Median(std::vector<double> figures) {
   std::ranges::sort(figures);
   return figures[figures.size() / 2];

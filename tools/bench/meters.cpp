@@ -1,11 +1,16 @@
 #include "bench/meters.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <future>
 #include <new>
+#include <thread>
 
 #include <malloc.h>
 #include <sys/resource.h>
+
+#include "engine/base/deferred.h"
 
 namespace {
 
@@ -31,6 +36,20 @@ namespace wrigglet {
 double CpuMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 std::size_t AllocationCount() { return allocations; }
+
+void AwaitIdleWorkers() {
+  using namespace std::chrono_literals;
+  // The workers take jobs in order, so one more tells when the last has begun.
+  std::promise<void> reached;
+  const Deferred<bool> last([&reached] {
+    reached.set_value();
+    return true;
+  });
+  last.Prepare();
+  reached.get_future().wait();
+  last.Get();
+  std::this_thread::sleep_for(3s);
+}
 
 double PeakMegabytes() {
   rusage usage{};

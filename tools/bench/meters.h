@@ -24,6 +24,10 @@ double CpuMilliseconds();
 /// Calls of `operator new` on this thread.
 std::size_t AllocationCount();
 
+/// Returns once the workers have taken up every job queued before the call, and have had a few
+/// seconds to finish, so that what the launch asked of them counts toward no measured frame.
+void AwaitIdleWorkers();
+
 double PeakMegabytes();
 /// Allocated and not yet freed.
 double HeapMegabytes();

@@ -163,20 +163,6 @@ double PercentOfACoreOver(Seconds time) {
   return 100 * (CpuMilliseconds() - before) / watch.Milliseconds();
 }
 
-/// The workers finish what the launch gave them even while minimised. They take jobs in order, so
-/// one more tells when the last has begun.
-void AwaitIdleWorkers() {
-  std::promise<void> reached;
-  const Deferred<bool> last([&reached] {
-    reached.set_value();
-    return true;
-  });
-  last.Prepare();
-  reached.get_future().wait();
-  last.Get();
-  std::this_thread::sleep_for(3s);
-}
-
 Figures Minimised() {
   WindowedGame game;
   double percent = 0;
