@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "core/game_data.h"
 #include "core/variable_manager.h"
 #include "engine/base/log.h"
+#include "engine/store/stored_settings.h"
 #include "engine/ui/text.h"
 #include "engine/world/tween.h"
 #include "game/game_controller.h"
@@ -63,14 +65,18 @@ void OfflineController::Awake() {
 }
 
 // Should the game end without a pause, by a crash or a kill, the time away counts from the last
-// moment that it ran. Until this launch has looked at the last absence, that moment is the one
-// that the last launch left; and uncollected earnings go on counting from the departure that
-// earned them.
+// moment that it saved. The moment rides along with a save that some other change brings, so a
+// game that changes nothing writes nothing, and a frame that changes nothing allocates nothing.
+// Until this launch has looked at the last absence, that moment is the one that the last launch
+// left; and uncollected earnings go on counting from the departure that earned them.
 void OfflineController::Update() {
-  const double now = World::Current().UnscaledTime();
-  if (now < nextRenewal_ || !hasChecked_ || HasEarningsWaiting()) return;
+  World& world = World::Current();
+  const std::uint64_t revision = world.Service<StoredSettings>().Revision();
+  const double now = world.UnscaledTime();
+  if (revision == renewedAt_ || now < nextRenewal_ || !hasChecked_ || HasEarningsWaiting()) return;
   nextRenewal_ = now + kRenewalInterval;
   RememberNow();
+  renewedAt_ = world.Service<StoredSettings>().Revision();
 }
 
 void OfflineController::OnPause(bool paused) {

@@ -2,6 +2,8 @@
 // shows how much, and pays it once or tenfold.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/world/component.h"
 #include "game/rewards/reward.h"
 
@@ -52,6 +54,8 @@ class OfflineController : public Component {
   bool hasChecked_ = false;
   /// In unscaled game time.
   double nextRenewal_ = 0;
+  /// The store's revision just after the last renewal.
+  std::uint64_t renewedAt_ = 0;
 };
 
 }  // namespace wrigglet

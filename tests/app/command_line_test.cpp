@@ -207,13 +207,24 @@ TEST_F(CommandLine, AKillWhileTheDriverWaitsForALineLosesNoProgressNoLogAndNoTim
   EXPECT_THAT(ReadFile(data_ / "wrigglet.log"),
               AllOf(HasSubstr("Game continue with"), HasSubstr("StartCat")));
 
-  // Back 20 s after the end, by the driver's clock, which follows the game's time.
+  // Back 20 s after the end, by the driver's clock, which follows the game's time. The time away
+  // counts from the last save, which came with the last change the game made.
   const int later = static_cast<int>(seen["time"].get<double>()) + 20;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  ASSERT_EQ(std::sscanf(seen["store"]["lastDateTime"].get<std::string>().c_str(),
+                        "01/15/2030 %d:%d:%d", &hour, &minute, &second),
+            3);
+  const int savedAt = (hour - 12) * 3600 + minute * 60 + second;
+  EXPECT_GT(savedAt, later - 20 - 30) << "renewed while the level played";
   const json back = json::parse(
       Drive("until videoBtn 10\nsee", fmt::format("--clock '2030-01-15 {:02}:{:02}:{:02}'",
                                                   12 + later / 3600, later / 60 % 60, later % 60))
           .out);
-  EXPECT_THAT(back["texts"]["offlineTimeTxt"].get<std::string>(), MatchesRegex("00:00:2[0-2]"));
+  const int away = later - savedAt;
+  EXPECT_EQ(back["texts"]["offlineTimeTxt"].get<std::string>(),
+            fmt::format("00:{:02}:{:02}", away / 60, away % 60));
 }
 
 TEST_F(CommandLine, AClosedTerminalEndsTheGameAsSigtermDoes) {
