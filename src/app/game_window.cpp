@@ -51,7 +51,14 @@ void SetIcon(SDL_Window* window) {
   SDL_SetWindowIcon(window, icon.get());
 }
 
+constexpr Uint32 kForkingSubsystems = SDL_INIT_VIDEO | SDL_INIT_AUDIO;
+
 }  // namespace
+
+// A failure is left for the window and the sound device to report, each in its own way.
+GameWindow::SubsystemsFirst::SubsystemsFirst() { SDL_InitSubSystem(kForkingSubsystems); }
+
+GameWindow::SubsystemsFirst::~SubsystemsFirst() { SDL_QuitSubSystem(kForkingSubsystems); }
 
 GameWindow::GameWindow(const Options& options)
     : launch_(options, std::random_device()(), SystemLocalTime) {

@@ -32,7 +32,18 @@ class GameWindow {
     HeapsLimited() { KeepFreedMemoryAtHand(); }
   };
 
+  /// SDL starts its display and sound before the meshing threads do. Starting them may fork a
+  /// helper (a session bus, a sound server), and a child forked while other threads hold the heap's
+  /// locks can hang before it runs the helper, and the game with it.
+  struct SubsystemsFirst {
+    SubsystemsFirst();
+    ~SubsystemsFirst();
+    SubsystemsFirst(const SubsystemsFirst&) = delete;
+    SubsystemsFirst& operator=(const SubsystemsFirst&) = delete;
+  };
+
   HeapsLimited heapsLimited_;
+  SubsystemsFirst subsystemsFirst_;
   // The world's sound and rumble devices must close before the window takes SDL with it. The
   // window opens after the save is read, so that meshing can begin first.
   std::optional<Graphics> graphics_;
