@@ -1,64 +1,26 @@
 // What a drawn frame costs at a phone's size and at twice that, for a small colony and a crowd,
 // and what a level costs the processor when the game keeps to sixty frames a second.
 #include <algorithm>
-#include <future>
-#include <thread>
 #include <vector>
 
-#include <GLES3/gl3.h>
 #include <fmt/core.h>
 
 #include "bench/bench_game.h"
+#include "bench/drawn_game.h"
 #include "bench/figure.h"
 #include "bench/meters.h"
 #include "drive/sight.h"
-#include "engine/base/deferred.h"
-#include "engine/draw/graphics.h"
-#include "engine/draw/renderer.h"
 
 namespace wrigglet {
 namespace {
 
 using Figures = std::vector<double>;
 
-constexpr glm::ivec2 kPhone{540, 960};
 constexpr glm::ivec2 kLarge{1080, 1920};
 constexpr int kMeasuredFrames = 300;
 constexpr Seconds kSettlingIn = 8s;
 constexpr Seconds kCappedPlay = 10s;
 constexpr Seconds kZoom = 1.5s;
-constexpr std::chrono::duration<double, std::milli> kFramePeriod = Seconds(Player::kStep);
-
-class SizedGame : public BenchGame {
- public:
-  SizedGame(int colony, glm::ivec2 size)
-      : BenchGame(colony), size_(size), graphics_({.size = size, .visible = false}) {}
-
-  /// Steps and draws one frame, and returns the milliseconds that took.
-  double PlayFrame() {
-    const Stopwatch watch;
-    BenchGame::StepFrame();
-    renderer_.Draw(size_);
-    glFinish();
-    return watch.Milliseconds();
-  }
-
-  /// Plays at sixty frames a second at most, and returns each frame's milliseconds.
-  std::vector<double> PlayCapped(Seconds time) {
-    std::vector<double> frames;
-    for (const double end = GameTime() + time.count(); GameTime() < end;) {
-      const auto due = std::chrono::steady_clock::now() + kFramePeriod;
-      frames.push_back(PlayFrame());
-      std::this_thread::sleep_until(due);
-    }
-    return frames;
-  }
-
- private:
-  glm::ivec2 size_;
-  Graphics graphics_;
-  Renderer renderer_;
-};
 
 double Median(std::vector<double> figures) {
   std::ranges::sort(figures);
@@ -67,7 +29,7 @@ double Median(std::vector<double> figures) {
 
 /// The median frame, and the processor's milliseconds a frame over all threads.
 Figures LevelFrames(int colony, glm::ivec2 size) {
-  SizedGame game(colony, size);
+  DrawnGame game(colony, size);
   game.endlessMeal = true;
   game.AwaitColony();
   game.PlayCapped(kSettlingIn);
@@ -83,7 +45,7 @@ Figures LevelFrames(int colony, glm::ivec2 size) {
 
 /// Percent of one core while a level plays at sixty frames a second.
 Figures CappedLevel() {
-  SizedGame game(21, kPhone);
+  DrawnGame game(21, kPhoneScreen);
   game.endlessMeal = true;
   game.AwaitColony();
   game.PlayCapped(kSettlingIn);
@@ -100,7 +62,7 @@ Figures CappedLevel() {
 /// The median frame while the map's camera flies into an animal, the second time, when the
 /// shaders are ready.
 Figures MapZoom() {
-  SizedGame game(21, kLarge);
+  DrawnGame game(21, kLarge);
   game.AwaitColony();
   game.PlayCapped(kSettlingIn);
   std::vector<double> frames;
@@ -127,9 +89,9 @@ std::vector<Measurement> MeasurementsOfFrames() {
         {fmt::format("processor a frame, {}", what), Limit::AtMost, goal, "ms"}};
   };
   return {
-      {"frame-21-small", budgets("21 maggots, 540x960", 16.7), level(21, kPhone)},
+      {"frame-21-small", budgets("21 maggots, 540x960", 16.7), level(21, kPhoneScreen)},
       {"frame-21-large", budgets("21 maggots, 1080x1920", 16.7), level(21, kLarge)},
-      {"frame-270-small", budgets("270 maggots, 540x960", 16.7), level(270, kPhone)},
+      {"frame-270-small", budgets("270 maggots, 540x960", 16.7), level(270, kPhoneScreen)},
       {"frame-270-large", budgets("270 maggots, 1080x1920", 25), level(270, kLarge)},
       {"map-zoom",
        {{"a frame of the map's zoom, 1080x1920 (median)", Limit::AtMost, 16.7, "ms"}},

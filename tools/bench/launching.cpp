@@ -17,6 +17,7 @@
 
 #include "app/game_window.h"
 #include "bench/bench_game.h"
+#include "bench/drawn_game.h"
 #include "bench/figure.h"
 #include "bench/meters.h"
 #include "drive/autoplay.h"
@@ -29,7 +30,6 @@ namespace {
 using Figures = std::vector<double>;
 using std::filesystem::path;
 
-constexpr glm::ivec2 kPhone{540, 960};
 constexpr glm::ivec2 kTall{1080, 1920};
 /// A frame that takes longer than this is a hitch that a player sees.
 constexpr double kHitch = 50;
@@ -192,16 +192,15 @@ Figures FirstZoomIntoAnAnimal(glm::ivec2 size, Cache cache) {
 
 /// A whole game, drawn as each screen comes and now and then, as a player would see it but in a
 /// fraction of the time. The heap in use is noted whenever a map comes up.
-class GlancingPlayer : public BenchGame {
+class GlancingPlayer : public GlancingGame {
  public:
-  void StepFrame() override {
-    constexpr int kFramesBetweenGlances = 600;
-    BenchGame::StepFrame();
-    if (!IsFirstScreenShown()) return;
-    const Screen screen = CurrentScreen();
-    const bool isNew = std::exchange(screen_, screen) != screen;
-    if (isNew || World::Current().Frame() % kFramesBetweenGlances == 0) renderer_.Draw(kPhone);
-    if (!isNew) return;
+  std::optional<double> afterEachKind;
+  double highestSince = 0;
+
+ private:
+  static constexpr unsigned kEveryKind = 0b111;
+
+  void ScreenCameUp(Screen screen) override {
     if (screen == Screen::Animal || screen == Screen::Food || screen == Screen::Event) {
       kindsPlayed_ |= 1U << static_cast<unsigned>(screen);
     }
@@ -211,15 +210,6 @@ class GlancingPlayer : public BenchGame {
     if (afterEachKind) highestSince = std::max(highestSince, heap);
   }
 
-  std::optional<double> afterEachKind;
-  double highestSince = 0;
-
- private:
-  static constexpr unsigned kEveryKind = 0b111;
-
-  Graphics graphics_{{.size = kPhone, .visible = false}};
-  Renderer renderer_;
-  std::optional<Screen> screen_;
   unsigned kindsPlayed_ = 0;
 };
 
@@ -238,7 +228,7 @@ std::string NameOf(Cache cache) { return cache == Cache::Cold ? "cold" : "warm";
 
 std::vector<Measurement> MeasurementsOfLaunch() {
   std::vector<Measurement> measurements;
-  for (const glm::ivec2 size : {kPhone, kTall}) {
+  for (const glm::ivec2 size : {kPhoneScreen, kTall}) {
     for (const Cache cache : {Cache::Cold, Cache::Warm}) {
       const std::string at = fmt::format("{}, {}", NameOf(size), NameOf(cache));
       measurements.push_back(
@@ -248,7 +238,7 @@ std::vector<Measurement> MeasurementsOfLaunch() {
            [size, cache] { return Launching(size, cache); }});
     }
   }
-  for (const glm::ivec2 size : {kPhone, kTall}) {
+  for (const glm::ivec2 size : {kPhoneScreen, kTall}) {
     const std::string at = fmt::format("{}, cold", NameOf(size));
     measurements.push_back(
         {fmt::format("first-minutes-{}", NameOf(size)),
@@ -256,7 +246,7 @@ std::vector<Measurement> MeasurementsOfLaunch() {
           {"frames over 50 ms in the first 30 s, " + at, Limit::AtMost, 0, ""}},
          [size] { return FirstMinutes(size); }});
   }
-  for (const glm::ivec2 size : {kPhone, kTall}) {
+  for (const glm::ivec2 size : {kPhoneScreen, kTall}) {
     for (const Cache cache : {Cache::Cold, Cache::Warm}) {
       measurements.push_back(
           {fmt::format("first-zoom-{}-{}", NameOf(size), NameOf(cache)),

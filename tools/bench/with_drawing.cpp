@@ -14,6 +14,7 @@
 
 #include "app/game_window.h"
 #include "bench/bench_game.h"
+#include "bench/drawn_game.h"
 #include "bench/figure.h"
 #include "bench/meters.h"
 #include "drive/autoplay.h"
@@ -26,34 +27,19 @@ namespace {
 
 using Figures = std::vector<double>;
 
-constexpr glm::ivec2 kSize{540, 960};
-constexpr std::chrono::duration<double, std::milli> kFramePeriod = Seconds(Player::kStep);
 /// For a while after launch the workers are busy with what is not on show yet.
 constexpr Seconds kSettlingIn = 8s;
 constexpr Seconds kLongestEntry = 2.5s;
 
-class DrawnGame : public BenchGame {
+/// A drawn game that can enter levels.
+class EnteringGame : public DrawnGame {
  public:
-  using BenchGame::BenchGame;
-
-  /// Steps and draws one frame, and returns the milliseconds that took.
-  double PlayFrame() {
-    const Stopwatch watch;
-    BenchGame::StepFrame();
-    renderer.Draw(kSize);
-    glFinish();
-    return watch.Milliseconds();
-  }
+  using DrawnGame::DrawnGame;
 
   /// Plays at a player's pace, and returns the longest frame.
   double Watch(Seconds time) {
-    double longest = 0;
-    for (const double end = GameTime() + time.count(); GameTime() < end;) {
-      const auto due = std::chrono::steady_clock::now() + kFramePeriod;
-      longest = std::max(longest, PlayFrame());
-      std::this_thread::sleep_until(due);
-    }
-    return longest;
+    const std::vector<double> frames = PlayCapped(time);
+    return frames.empty() ? 0 : std::ranges::max(frames);
   }
 
   /// Returns the longest frame from the tap until the level has been on show for a while.
@@ -66,9 +52,6 @@ class DrawnGame : public BenchGame {
     if (CurrentScreen() != level || !CurrentObject()) throw PlayError("no level was entered");
     return longest;
   }
-
-  Graphics graphics{{.size = kSize, .visible = false}};
-  Renderer renderer;
 };
 
 /// The game as a player starts it, on a folder of its own, but neither seen nor heard.
@@ -101,7 +84,7 @@ double MedianFrame(DrawnGame& game) {
 }
 
 Figures UsualLevel() {
-  DrawnGame game(21);
+  EnteringGame game(21);
   game.AwaitColony();
   while (EatenPercent() < 40) game.Pass(1s);
   game.Watch(kSettlingIn);
@@ -122,7 +105,7 @@ Figures CrowdedLevel() {
 }
 
 Figures EnteringALevel() {
-  DrawnGame game(21);
+  EnteringGame game(21);
   game.AwaitFirstScreen();
   game.Watch(kSettlingIn);
   game.Tap("BackMainScreen");
@@ -134,23 +117,8 @@ Figures EnteringALevel() {
   return {std::max({animal, food, game.Enter("squidBtn", Screen::Event)})};
 }
 
-/// Drawing every frame would take days, so it draws each screen as it comes and then now and again.
-class GlancedGame : public DrawnGame {
- public:
-  void StepFrame() override {
-    constexpr int kFramesBetweenGlances = 600;
-    DrawnGame::StepFrame();
-    if (!IsFirstScreenShown()) return;
-    const bool isNew = std::exchange(screen_, CurrentScreen()) != CurrentScreen();
-    if (isNew || World::Current().Frame() % kFramesBetweenGlances == 0) renderer.Draw(kSize);
-  }
-
- private:
-  std::optional<Screen> screen_;
-};
-
 Figures WholeGameMemory() {
-  GlancedGame game;
+  GlancingGame game;
   game.AwaitFirstScreen();
   PlayAll(game);
   return {PeakMegabytes()};
