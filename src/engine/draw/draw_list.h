@@ -60,6 +60,8 @@ struct EatenSolid {
   const PieceMesh* pieces = nullptr;
   /// One a piece.
   std::vector<float> sizes;
+
+  bool operator==(const EatenSolid&) const = default;
 };
 
 /// A flat shape that reaches `right` and `up` from its centre, both ways.
@@ -79,6 +81,8 @@ struct Pass {
   std::vector<EatenSolid> eatenSolids;
   std::vector<Sprite> decals;
   std::vector<Sprite> particles;
+
+  bool operator==(const Pass&) const = default;
 };
 
 class DrawList {

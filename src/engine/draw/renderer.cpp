@@ -5,9 +5,11 @@
 
 #include "engine/draw/graphics.h"
 #include "engine/draw/look_ahead.h"
+#include "engine/draw/paint/damage.h"
 #include "engine/draw/paint/darkroom.h"
 #include "engine/draw/paint/rehearsal.h"
 #include "engine/draw/paint/screen_painter.h"
+#include "engine/draw/paint/view_changes.h"
 #include "engine/draw/paint/view_painter.h"
 #include "engine/draw/stage.h"
 #include "engine/ui/painter.h"
@@ -33,31 +35,32 @@ View ViewOf(const Camera& camera, float widen) {
 
 class Renderer::Passes final : public Overlay {
  public:
-  void Draw(GLuint framebuffer, glm::ivec2 windowSize) {
+  /// Unless `whole`, only what has changed since the last frame is painted again.
+  void Draw(GLuint framebuffer, glm::ivec2 windowSize, bool whole) {
     const PlayArea area = FitPlayArea(windowSize);
     counts_ = {};
-    if (!frame_ || frame_->Size() != area.size) frame_.emplace(area.size);
+    if (!frame_ || frame_->Size() != area.size) {
+      frame_.emplace(area.size);
+      whole = true;
+    }
     // A window wider than the play area shows the world beside it too; the interface keeps to the
     // play area.
     const glm::ivec2 worldSize{std::max(windowSize.x, area.size.x), area.size.y};
-    const bool isWide = worldSize != area.size;
-    if (!isWide) {
-      wide_.reset();
-    } else if (!wide_ || wide_->Size() != worldSize) {
-      wide_.emplace(worldSize);
+    if (!picture_ || picture_->Size() != worldSize) {
+      picture_.emplace(worldSize);
+      whole = true;
     }
-    PaintWorld(isWide ? *wide_ : *frame_);
-    if (isWide) CopyMiddle(*wide_, *frame_);
-    PrepareOverlay();
-    interface_.Paint(World::Current(), *this);
+    PaintWorld(whole);
+    PaintFrame(whole);
     Show(framebuffer, area, windowSize);
     views_.EndFrame();
+    for (ViewChanges& changes : changes_) changes.EndFrame();
   }
 
   /// Sets the workers on everything in view at once, rather than on one thing after another.
   void RequestWhatIsInView() {
     for (const Ref<Camera>& camera : Stage::Current().Cameras()) {
-      Gather(*camera, DrawList::Patience::LeaveOut);
+      Gather(*camera, DrawList::Patience::LeaveOut, list_);
     }
   }
 
@@ -85,42 +88,102 @@ class Renderer::Passes final : public Overlay {
   }
 
  private:
-  void Gather(const Camera& camera, DrawList::Patience patience, float widen = 1) {
-    list_.Reset(ViewOf(camera, widen), patience);
+  static void Gather(const Camera& camera, DrawList::Patience patience, DrawList& list,
+                     float widen = 1) {
+    list.Reset(ViewOf(camera, widen), patience);
     for (const Drawable* drawable : Stage::Current().Drawables()) {
-      if (camera.Sees(drawable->GetNode().Layer())) drawable->AddTo(list_);
+      if (camera.Sees(drawable->GetNode().Layer())) drawable->AddTo(list);
     }
   }
 
-  void PaintWorld(const gl::RenderTarget& into) {
+  /// Into `picture_`, where the world is kept from frame to frame.
+  void PaintWorld(bool whole) {
+    const gl::RenderTarget& into = *picture_;
+    worldDamage_.Reset(into.Size());
     const std::vector<Ref<Camera>> cameras = Stage::Current().Cameras();
     if (cameras.empty()) {
       into.Bind();
       ClearTo(kBarColor);
+      changes_.clear();
+      worldDamage_.AddWhole();
       return;
     }
-    if (!world_ || world_->Size() != into.Size()) world_.emplace(into.Size());
-    if (!cameras.front()->background || cameras.front()->viewport != Viewport{}) {
-      world_->Bind();
-      ClearTo(kBarColor);
+    if (!world_ || world_->Size() != into.Size()) {
+      world_.emplace(into.Size());
+      whole = true;
     }
+    if (whole || wasBlurred_ || changes_.size() != cameras.size()) {
+      worldDamage_.AddWhole();
+    }
+    changes_.resize(cameras.size());
+    lists_.resize(cameras.size());
     const float widen = static_cast<float>(into.Size().x) / static_cast<float>(frame_->Size().x);
     float blurSize = 1;
-    for (const Ref<Camera>& camera : cameras) {
-      Gather(*camera, DrawList::Patience::Wait, widen);
-      views_.Paint(list_, *world_, camera->viewport, camera->background);
-      blurSize = std::max(blurSize, list_.blurSize);
+    for (std::size_t index = 0; index < cameras.size(); ++index) {
+      const Camera& camera = *cameras[index];
+      DrawList& list = lists_[index];
+      Gather(camera, DrawList::Patience::Wait, list, widen);
+      changes_[index].Compare(list, ViewPainter::PixelsOf(into.Size(), camera.viewport),
+                              camera.background, worldDamage_);
+      if (!views_.CanClip(list, *world_, camera.viewport, camera.background)) {
+        worldDamage_.AddWhole();
+      }
+      blurSize = std::max(blurSize, list.blurSize);
     }
-    world_->ResolveInto(into);
+    // The blur spreads every change.
+    if (blurSize > 1) worldDamage_.AddWhole();
+    const bool bars = !cameras.front()->background || cameras.front()->viewport != Viewport{};
+    const bool isWhole = worldDamage_.IsWhole();
+    for (const PixelBox& box : worldDamage_.Boxes()) {
+      if (bars) {
+        world_->Bind();
+        Scissor(box);
+        ClearTo(kBarColor);
+        glDisable(GL_SCISSOR_TEST);
+      }
+      for (std::size_t index = 0; index < cameras.size(); ++index) {
+        views_.Paint(lists_[index], *world_, cameras[index]->viewport, cameras[index]->background,
+                     isWhole ? nullptr : &box);
+      }
+      CopyBox(world_->Id(), into.Id(), box, box.low);
+    }
     screen_.Blur(into, blurSize);
+    wasBlurred_ = blurSize > 1;
   }
 
-  static void CopyMiddle(const gl::RenderTarget& from, const gl::RenderTarget& into) {
-    const int left = (from.Size().x - into.Size().x) / 2;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Id());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into.Id());
-    glBlitFramebuffer(left, 0, left + into.Size().x, into.Size().y, 0, 0, into.Size().x,
-                      into.Size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  /// The world's middle under the interface, in `frame_`, which is also kept from frame to frame.
+  void PaintFrame(bool whole) {
+    const glm::ivec2 size = frame_->Size();
+    const int left = (picture_->Size().x - size.x) / 2;
+    frameDamage_.Reset(size);
+    if (whole || worldDamage_.IsWhole()) frameDamage_.AddWhole();
+    for (const PixelBox& box : worldDamage_.Boxes()) {
+      frameDamage_.Add({box.low - glm::ivec2(left, 0), box.high - glm::ivec2(left, 0)});
+    }
+    PrepareOverlay();
+    interface_.Prepare(World::Current(), *this, frameDamage_);
+    for (const PixelBox& box : frameDamage_.Boxes()) {
+      CopyBox(picture_->Id(), frame_->Id(), box, box.low + glm::ivec2(left, 0));
+      PrepareOverlay();
+      Scissor(box);
+      interface_.Paint(World::Current(), *this);
+      glDisable(GL_SCISSOR_TEST);
+    }
+  }
+
+  static void Scissor(const PixelBox& box) {
+    glScissor(box.low.x, box.low.y, box.Size().x, box.Size().y);
+    glEnable(GL_SCISSOR_TEST);
+  }
+
+  /// `box` of `into` from the same size of box at `from` in the other.
+  static void CopyBox(GLuint source, GLuint into, const PixelBox& box, glm::ivec2 from) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+    const glm::ivec2 to = from + box.Size();
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, box.low.x, box.low.y, box.high.x, box.high.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
 
   void PrepareOverlay() {
@@ -135,9 +198,9 @@ class Renderer::Passes final : public Overlay {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     if (area.size != windowSize) ClearTo(kBarColor);
-    if (wide_) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, wide_->Id());
-      const glm::ivec2 size = wide_->Size();
+    if (picture_->Size() != area.size) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_->Id());
+      const glm::ivec2 size = picture_->Size();
       glBlitFramebuffer(0, 0, size.x, size.y, 0, area.origin.y, size.x, area.origin.y + size.y,
                         GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
@@ -150,15 +213,22 @@ class Renderer::Passes final : public Overlay {
   DrawCounts counts_;
   Ref<Node> lookedInto_;
   DrawList list_;
+  /// One a camera.
+  std::vector<DrawList> lists_;
+  std::vector<ViewChanges> changes_;
+  Damage worldDamage_;
+  Damage frameDamage_;
+  bool wasBlurred_ = false;
   ScreenPainter screen_{counts_};
   ViewPainter views_{counts_, screen_};
   Darkroom darkroom_{views_};
   UiPainter interface_;
   std::optional<Rehearsal> rehearsal_{std::in_place};
   std::optional<gl::SmoothTarget> world_;
+  /// The world as last painted, as wide as the window.
+  std::optional<gl::RenderTarget> picture_;
+  /// The play area with the interface over it, as last painted.
   std::optional<gl::RenderTarget> frame_;
-  /// The world across a window that is wider than the play area.
-  std::optional<gl::RenderTarget> wide_;
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
@@ -167,13 +237,13 @@ Renderer::~Renderer() = default;
 void Renderer::Draw(glm::ivec2 windowSize) {
   passes_->RequestWhatIsInView();
   passes_->LookAhead();
-  passes_->Draw(kWindowFramebuffer, windowSize);
+  passes_->Draw(kWindowFramebuffer, windowSize, false);
 }
 
 Pixels Renderer::Screenshot(glm::ivec2 windowSize) {
   const gl::RenderTarget window(windowSize);
   passes_->RequestWhatIsInView();
-  passes_->Draw(window.Id(), windowSize);
+  passes_->Draw(window.Id(), windowSize, true);
   return window.Read();
 }
 

@@ -1,7 +1,11 @@
 #include "engine/ui/painter.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
+#include "engine/draw/paint/damage.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
 #include "engine/ui/paint/picture_atlas.h"
@@ -82,16 +86,32 @@ class UiPainter::Tools {
                     {4, 4, offsetof(UiVertex, outlineColor)}});
   }
 
-  void Paint(World& world, Overlay& overlay) {
+  void Prepare(World& world, Overlay& overlay, Damage& damage) {
     Gather(overlay);
+    // Pictures move in the atlas, so the same corners may show something else.
+    bool moved = false;
     if (pictures_.IsFull()) {
       pictures_.Clear();
       Gather(overlay);
+      moved = true;
     }
     if (pictures_.IsFull()) {
       pictures_.Enlarge();
       Gather(overlay);
+      moved = true;
     }
+    const Font& font = world.Service<Font>();
+    const bool lettersChanged = font_.Get() != &font || fontRevision_ != font.Revision();
+    const glm::vec2 screen = world.screen;
+    if (moved || lettersChanged || screen != lastScreen_ || overlay.Size() != lastSize_) {
+      damage.AddWhole();
+    }
+    lastScreen_ = screen;
+    lastSize_ = overlay.Size();
+    Compare(damage);
+  }
+
+  void Paint(World& world, Overlay& overlay) {
     for (const UiBatches::Batch& batch : batches_.All()) {
       if (batch.material == UiMaterial::Text) RefreshLetters(world.Service<Font>());
       Draw(batch, overlay);
@@ -99,6 +119,55 @@ class UiPainter::Tools {
   }
 
  private:
+  struct Triangle {
+    UiMaterial material = UiMaterial::Box;
+    std::array<UiVertex, 3> corners;
+
+    bool operator==(const Triangle&) const = default;
+  };
+
+  /// Only the triangles that differ from those drawn last time can have changed a pixel, and
+  /// those drawn before and after them in the same order; so the first and the last that match
+  /// are found, and between them any that differ in place when there are as many as before.
+  void Compare(Damage& damage) {
+    shown_.clear();
+    for (const UiBatches::Batch& batch : batches_.All()) {
+      for (std::size_t first = 0; first + 3 <= batch.vertices.size(); first += 3) {
+        shown_.push_back(
+            {batch.material,
+             {batch.vertices[first], batch.vertices[first + 1], batch.vertices[first + 2]}});
+      }
+    }
+    const std::size_t most = std::min(shown_.size(), lastShown_.size());
+    std::size_t start = 0;
+    while (start < most && shown_[start] == lastShown_[start]) ++start;
+    std::size_t end = 0;
+    while (end < most - start &&
+           shown_[shown_.size() - 1 - end] == lastShown_[lastShown_.size() - 1 - end]) {
+      ++end;
+    }
+    const bool asMany = shown_.size() == lastShown_.size();
+    for (const std::vector<Triangle>* list : {&shown_, &lastShown_}) {
+      for (std::size_t index = start; index < list->size() - end; ++index) {
+        if (asMany && shown_[index] == lastShown_[index]) continue;
+        damage.Add(BoxOf((*list)[index], damage.Size()));
+      }
+    }
+    std::swap(shown_, lastShown_);
+  }
+
+  PixelBox BoxOf(const Triangle& triangle, glm::ivec2 size) const {
+    Vec2 low = triangle.corners[0].position;
+    Vec2 high = low;
+    for (const UiVertex& corner : triangle.corners) {
+      low = glm::min(low, corner.position);
+      high = glm::max(high, corner.position);
+    }
+    const Vec2 scale = Vec2(size) / lastScreen_;
+    const auto toPixels = [&](Vec2 point) { return (point + lastScreen_ / 2.0F) * scale; };
+    return {glm::ivec2(glm::floor(toPixels(low))) - 1, glm::ivec2(glm::ceil(toPixels(high))) + 1};
+  }
+
   void Gather(Overlay& overlay) {
     batches_.Clear();
     TriangleBrush brush(batches_, pictures_, overlay, Canvas::PixelsPerUnit());
@@ -139,10 +208,19 @@ class UiPainter::Tools {
   gl::Texture letters_{Font::kAtlasSide, Font::kAtlasSide, GL_R8};
   Ref<const Font> font_;
   std::size_t fontRevision_ = 0;
+  std::vector<Triangle> shown_;
+  /// As they were drawn last time.
+  std::vector<Triangle> lastShown_;
+  Vec2 lastScreen_{0};
+  glm::ivec2 lastSize_{0};
 };
 
 UiPainter::UiPainter() : tools_(std::make_unique<Tools>()) {}
 UiPainter::~UiPainter() = default;
+
+void UiPainter::Prepare(World& world, Overlay& overlay, Damage& damage) {
+  tools_->Prepare(world, overlay, damage);
+}
 
 void UiPainter::Paint(World& world, Overlay& overlay) { tools_->Paint(world, overlay); }
 

@@ -5,6 +5,7 @@
 
 namespace wrigglet {
 
+class Damage;
 class Overlay;
 class World;
 
@@ -14,6 +15,10 @@ class UiPainter {
   UiPainter();
   ~UiPainter();
 
+  /// Works out what the interface shows, and adds to `damage`, which is of the play area, where
+  /// that differs from what the last call found.
+  void Prepare(World& world, Overlay& overlay, Damage& damage);
+  /// What `Prepare` found; again for each part of the screen that the scissors let through.
   void Paint(World& world, Overlay& overlay);
 
  private:

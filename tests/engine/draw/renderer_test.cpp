@@ -110,6 +110,25 @@ TEST_F(RendererTest, SharedMeshesAreOneDrawAndWhatIsOutOfViewIsNone) {
   EXPECT_TRUE(Shows(kBlue, {0, 0, -0.5F})) << "a mirror image";
 }
 
+TEST_F(RendererTest, AFrameRepaintsOnlyWhatHasChangedSinceTheLast) {
+  MeshRenderer& moving = AddTileAt({-0.5F, 0, -0.5F}, kRed);
+  AddTileAt({0.5F, 0, 0.5F}, kBlue);
+  renderer.Draw(kSize);
+  EXPECT_EQ(renderer.Counts().triangles, 4);
+  renderer.Draw(kSize);
+  EXPECT_EQ(renderer.Counts().triangles, 0) << "nothing has changed";
+
+  moving.GetNode().SetLocalPosition({-0.4F, 0, -0.5F});
+  renderer.Draw(kSize);
+  EXPECT_EQ(renderer.Counts().triangles, 2) << "the other tile is far away";
+  moving.tint = kGreen;
+  renderer.Draw(kSize);
+  EXPECT_EQ(renderer.Counts().triangles, 2);
+  EXPECT_TRUE(Shows(kGreen, {-0.4F, 0, -0.5F}));
+  EXPECT_TRUE(Shows(kBlue, {0.5F, 0, 0.5F}));
+  EXPECT_EQ(renderer.Counts().triangles, 4) << "a screenshot is painted whole";
+}
+
 TEST_F(RendererTest, SceneryIsKeptUntilItOrTheCameraChanges) {
   MeshRenderer& ground = AddTileAt({0, 0, 0.5F}, kGreen, kSceneryLayer);
   AddTileAt({0, -0.1F, 0.5F}, kRed);

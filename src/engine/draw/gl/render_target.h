@@ -35,6 +35,7 @@ class SmoothTarget {
   /// Averages the samples into a target of the same size. This one stays bound.
   void ResolveInto(const RenderTarget& target) const;
 
+  GLuint Id() const { return framebuffer_.Id(); }
   glm::ivec2 Size() const { return size_; }
 
  private:

@@ -18,6 +18,8 @@ class ShadowPainter {
 
   /// The shadows of everything in `pass`.
   void Paint(const Pass& pass);
+  /// A square on the ground that holds whatever shadow `solid` casts, `bounds` being its mesh's.
+  static Sprite Reach(const Solid& solid, const Bounds& bounds);
   void EndFrame() { outlines_.EndFrame(); }
 
  private:

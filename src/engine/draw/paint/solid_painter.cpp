@@ -10,8 +10,6 @@
 namespace wrigglet {
 namespace {
 
-/// Leaves room for a creature that stretches, and for a shadow that falls beside its owner.
-constexpr float kBoundsSlack = 1.3F;
 constexpr float kNoFloor = -1000;
 
 float Volume(const Solid& solid) {
@@ -83,14 +81,19 @@ const Bounds& SolidPainter::BoundsOf(const Solid& solid) {
   return bounds_.Get(solid.asset, *solid.mesh);
 }
 
-bool SolidPainter::InView(const Solid& solid) {
+void SolidPainter::SetWindow(Vec2 low, Vec2 high) {
+  windowLow_ = low;
+  windowHigh_ = high;
+}
+
+bool SolidPainter::InWindow(const Solid& solid, Vec2 low, Vec2 high) {
   const Bounds& bounds = BoundsOf(solid);
   if (bounds.IsEmpty() || Volume(solid) == 0 || solid.tint.a <= 0) return false;
   const Vec4 centre{solid.placement.Apply(bounds.Centre()), 1};
   const float radius = glm::length(bounds.HalfSize() * solid.placement.scale) * kBoundsSlack;
   const Mat4 rows = glm::transpose(view_.viewProjection);
-  const std::array sides{rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
-                         rows[3] - rows[1]};
+  const std::array sides{rows[0] - low.x * rows[3], high.x * rows[3] - rows[0],
+                         rows[1] - low.y * rows[3], high.y * rows[3] - rows[1]};
   return std::ranges::all_of(sides, [&](Vec4 side) {
     return glm::dot(side, centre) >= -radius * glm::length(Vec3(side));
   });
@@ -100,7 +103,9 @@ void SolidPainter::Paint(std::span<const Solid> solids, Finish finish) {
   const bool seeThrough = finish == Finish::SeeThrough;
   chosen_.clear();
   for (const Solid& solid : solids) {
-    if ((solid.tint.a < 1) == seeThrough && InView(solid)) chosen_.push_back(&solid);
+    if ((solid.tint.a < 1) == seeThrough && InWindow(solid, windowLow_, windowHigh_)) {
+      chosen_.push_back(&solid);
+    }
   }
   std::ranges::sort(chosen_, {}, [](const Solid* one) { return std::pair(BatchOf(one), one); });
   for (auto first = chosen_.begin(); first != chosen_.end();) {

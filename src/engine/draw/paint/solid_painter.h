@@ -18,6 +18,9 @@ class SolidPainter {
  public:
   enum class Finish { Opaque, SeeThrough };
 
+  /// How far a creature may stretch, and a shadow fall, beyond the sphere around its mesh's box.
+  static constexpr float kBoundsSlack = 1.3F;
+
   explicit SolidPainter(DrawCounts& counts);
 
   /// For the draws that follow. Nothing below `floorY` is drawn.
@@ -26,13 +29,19 @@ class SolidPainter {
   void Paint(std::span<const Solid> solids, Finish finish);
   void Paint(const EatenSolid& eaten);
 
+  /// Leaves out of the draws that follow the solids wholly outside this part of the view, given
+  /// from -1 to 1 as in clip space; their shadows and the eaten solids are still drawn.
+  void SetWindow(Vec2 low, Vec2 high);
+
   /// In the mesh's own space.
   const Bounds& BoundsOf(const Solid& solid);
-  bool InView(const Solid& solid);
+  bool InView(const Solid& solid) { return InWindow(solid, Vec2(-1), Vec2(1)); }
 
   void EndFrame();
 
  private:
+  bool InWindow(const Solid& solid, Vec2 low, Vec2 high);
+
   struct Instance {
     Vec4 placeAndGloss;
     Vec4 rotation;
@@ -72,6 +81,8 @@ class SolidPainter {
 
   DrawCounts* counts_;
   View view_;
+  Vec2 windowLow_{-1};
+  Vec2 windowHigh_{1};
   gl::Program rigid_;
   gl::Program creature_;
   AssetCache<Bounds> bounds_;

@@ -23,12 +23,18 @@ void Clear(std::optional<Color> background) {
 }
 
 /// Clearing ignores the viewport, so a part of the target needs the scissors as well.
-void Confine(glm::ivec2 targetSize, const Viewport& viewport) {
-  const glm::ivec2 origin = glm::round(viewport.origin * Vec2(targetSize));
-  const glm::ivec2 size = glm::round(viewport.size * Vec2(targetSize));
-  glViewport(origin.x, origin.y, size.x, size.y);
-  glScissor(origin.x, origin.y, size.x, size.y);
+void Confine(const PixelBox& viewport, const PixelBox& scissors) {
+  glViewport(viewport.low.x, viewport.low.y, viewport.Size().x, viewport.Size().y);
+  glScissor(scissors.low.x, scissors.low.y, scissors.Size().x, scissors.Size().y);
   glEnable(GL_SCISSOR_TEST);
+}
+
+/// Where `part` lies in the viewport, from -1 to 1 as in clip space.
+std::pair<Vec2, Vec2> Window(const PixelBox& viewport, const PixelBox& part) {
+  const auto toClip = [&](glm::ivec2 pixel) {
+    return Vec2(pixel - viewport.low) / Vec2(viewport.Size()) * 2.0F - 1.0F;
+  };
+  return {toClip(part.low), toClip(part.high)};
 }
 
 /// Of a point of the picture, in clip space, where a mapping counts as neither turned nor tilted.
@@ -59,15 +65,26 @@ std::optional<Framing> Reframe(const View& kept, const View& now, float blurSize
 
 }  // namespace
 
+PixelBox ViewPainter::PixelsOf(glm::ivec2 targetSize, const Viewport& viewport) {
+  const glm::ivec2 origin = glm::round(viewport.origin * Vec2(targetSize));
+  return {origin, origin + glm::ivec2(glm::round(viewport.size * Vec2(targetSize)))};
+}
+
 ViewPainter::ViewPainter(DrawCounts& counts, ScreenPainter& screen)
     : screen_(&screen), solids_(counts), sprites_(counts) {}
 
 void ViewPainter::Paint(const DrawList& list, const gl::SmoothTarget& target,
-                        const Viewport& viewport, std::optional<Color> background) {
+                        const Viewport& viewport, std::optional<Color> background,
+                        const PixelBox* clip) {
   const bool fillsTarget = viewport == Viewport{};
   const bool hasScenery = !list.scenery.solids.empty();
   target.Bind();
-  if (!fillsTarget) Confine(target.Size(), viewport);
+  const PixelBox pixels = PixelsOf(target.Size(), viewport);
+  const PixelBox painted = clip != nullptr ? clip->Within(pixels) : pixels;
+  if (painted.IsEmpty()) return;
+  if (!fillsTarget || clip != nullptr) Confine(pixels, painted);
+  const auto [low, high] = Window(pixels, painted);
+  solids_.SetWindow(low, high);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   if (hasScenery && fillsTarget && background) {
     PaintKeptScenery(list, target, *background);
@@ -77,6 +94,16 @@ void ViewPainter::Paint(const DrawList& list, const gl::SmoothTarget& target,
   }
   PaintStanding(list, hasScenery);
   glDisable(GL_SCISSOR_TEST);
+}
+
+bool ViewPainter::CanClip(const DrawList& list, const gl::SmoothTarget& target,
+                          const Viewport& viewport, std::optional<Color> background) const {
+  const Pass& scenery = list.scenery;
+  if (scenery.solids.empty() || viewport != Viewport{} || !background) return true;
+  return keptScenery_ && keptScenery_->Size() == target.Size() && keptLook_ &&
+         scenery.particles.empty() && scenery.eatenSolids.empty() &&
+         keptLook_->view == list.GetView() && keptLook_->background == *background &&
+         keptLook_->solids == scenery.solids && keptLook_->decals == scenery.decals;
 }
 
 void ViewPainter::PaintKeptScenery(const DrawList& list, const gl::SmoothTarget& target,
@@ -105,6 +132,10 @@ void ViewPainter::PaintKeptScenery(const DrawList& list, const gl::SmoothTarget&
   PaintScenery(list);
   target.ResolveInto(*keptScenery_);
   keptLook_ = std::move(look);
+  // What stands on the scenery is drawn over the kept picture, as in the frames that follow, so
+  // that a frame painted in parts matches one painted whole.
+  Clear(std::nullopt);
+  screen_->Copy(keptScenery_->GetTexture(), Framing{});
 }
 
 void ViewPainter::PaintScenery(const DrawList& list) {

@@ -5,6 +5,7 @@
 
 #include "engine/draw/camera.h"
 #include "engine/draw/gl/render_target.h"
+#include "engine/draw/paint/damage.h"
 #include "engine/draw/paint/screen_painter.h"
 #include "engine/draw/paint/shadow_painter.h"
 
@@ -14,10 +15,17 @@ class ViewPainter {
  public:
   ViewPainter(DrawCounts& counts, ScreenPainter& screen);
 
-  /// Into a part of `target`, over what is there if there is no `background`.
+  /// Into a part of `target`, over what is there if there is no `background`. With `clip` only
+  /// those pixels are painted, and the rest of the target is left as it was.
   void Paint(const DrawList& list, const gl::SmoothTarget& target, const Viewport& viewport,
-             std::optional<Color> background);
+             std::optional<Color> background, const PixelBox* clip = nullptr);
+  /// Whether `Paint` can leave pixels out, or has to paint the scenery anew, which it keeps whole.
+  bool CanClip(const DrawList& list, const gl::SmoothTarget& target, const Viewport& viewport,
+               std::optional<Color> background) const;
   void EndFrame();
+
+  /// The pixels of a target that a camera's viewport covers.
+  static PixelBox PixelsOf(glm::ivec2 targetSize, const Viewport& viewport);
 
  private:
   /// All that decides how the scenery looks.

@@ -19,6 +19,8 @@ struct UiVertex {
   Vec4 shape;     ///< A box: radius, outline, ring, sharpness. A letter: threshold, sharpness.
   Color color;
   Color outlineColor;
+
+  bool operator==(const UiVertex&) const = default;
 };
 
 class UiBatches {

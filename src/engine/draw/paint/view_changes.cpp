@@ -1,0 +1,171 @@
+#include "engine/draw/paint/view_changes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include <glm/common.hpp>
+
+#include "engine/draw/paint/shadow_painter.h"
+#include "engine/draw/paint/solid_painter.h"
+
+namespace wrigglet {
+namespace {
+
+/// Pixels around a thing's box that its smoothed edge may reach.
+constexpr int kEdge = 2;
+
+std::array<Vec3, 8> CornersOf(Vec3 low, Vec3 high) {
+  return {Vec3{low.x, low.y, low.z},   Vec3{high.x, low.y, low.z},  Vec3{low.x, high.y, low.z},
+          Vec3{high.x, high.y, low.z}, Vec3{low.x, low.y, high.z},  Vec3{high.x, low.y, high.z},
+          Vec3{low.x, high.y, high.z}, Vec3{high.x, high.y, high.z}};
+}
+
+std::array<Vec3, 4> CornersOf(const Sprite& sprite) {
+  return {sprite.centre - sprite.right - sprite.up, sprite.centre + sprite.right - sprite.up,
+          sprite.centre - sprite.right + sprite.up, sprite.centre + sprite.right + sprite.up};
+}
+
+std::ptrdiff_t PartsLeft(const EatenSolid& eaten) {
+  return std::ranges::count_if(eaten.sizes, [](float size) { return size > 0; });
+}
+
+}  // namespace
+
+void ViewChanges::Compare(const DrawList& list, const PixelBox& viewport,
+                          std::optional<Color> background, Damage& damage) {
+  viewProjection_ = list.GetView().viewProjection;
+  viewport_ = viewport;
+  if (!SameFrame(list, viewport, background)) {
+    if (seen_) damage.Add(seen_->viewport);
+    damage.Add(viewport);
+    seen_.emplace(Seen{.view = list.GetView(),
+                       .viewport = viewport,
+                       .background = background,
+                       .blurSize = list.blurSize,
+                       .scenery = list.scenery});
+  }
+  ComparePass(list.middle, seen_->middle, damage);
+  ComparePass(list.front, seen_->front, damage);
+}
+
+bool ViewChanges::SameFrame(const DrawList& list, const PixelBox& viewport,
+                            std::optional<Color> background) const {
+  return seen_ && seen_->view == list.GetView() && seen_->viewport == viewport &&
+         seen_->background == background && seen_->blurSize == list.blurSize &&
+         seen_->scenery == list.scenery;
+}
+
+void ViewChanges::ComparePass(const Pass& now, SeenPass& seen, Damage& damage) {
+  CompareThings(now.solids, seen.solids, damage);
+  CompareThings(now.eatenSolids, seen.eatenSolids, damage);
+  CompareThings(now.decals, seen.decals, damage);
+  CompareThings(now.particles, seen.particles, damage);
+}
+
+// Things are told apart by their place in the list, so that one that moves or goes also counts
+// as changed where it is drawn over or under another.
+template <typename Thing>
+void ViewChanges::CompareThings(const std::vector<Thing>& now, std::vector<Placed<Thing>>& seen,
+                                Damage& damage) {
+  for (std::size_t index = 0; index < now.size(); ++index) {
+    const Thing& thing = now[index];
+    if (index >= seen.size()) {
+      seen.push_back({thing, BoxOf(thing)});
+      damage.Add(seen.back().box);
+      continue;
+    }
+    Placed<Thing>& before = seen[index];
+    if (before.thing == thing) continue;
+    if constexpr (std::is_same_v<Thing, EatenSolid>) {
+      if (before.thing.solid == thing.solid && before.thing.pieces == thing.pieces &&
+          before.thing.sizes.size() == thing.sizes.size()) {
+        CompareEaten(thing, before, damage);
+        before.thing.sizes = thing.sizes;
+        continue;
+      }
+    }
+    damage.Add(before.box);
+    before = {thing, BoxOf(thing)};
+    damage.Add(before.box);
+  }
+  for (std::size_t index = now.size(); index < seen.size(); ++index) damage.Add(seen[index].box);
+  seen.resize(std::min(seen.size(), now.size()));
+}
+
+/// Only the pieces that have changed size, and the cut faces of their neighbours that they bare.
+void ViewChanges::CompareEaten(const EatenSolid& now, const Placed<EatenSolid>& seen,
+                               Damage& damage) {
+  const PieceMesh& solid = *now.pieces;
+  for (std::size_t piece = 0; piece < now.sizes.size(); ++piece) {
+    if (now.sizes[piece] == seen.thing.sizes[piece]) continue;
+    damage.Add(BoxOfPiece(now, piece));
+    for (const std::uint16_t neighbour : solid.pieces[piece].neighbours) {
+      damage.Add(BoxOfPiece(now, neighbour));
+    }
+  }
+  if (now.solid.shadow.kind != Shadow::Kind::None && PartsLeft(now) != PartsLeft(seen.thing)) {
+    damage.Add(BoxAround(
+        CornersOf(ShadowPainter::Reach(now.solid, bounds_.Get(now.solid.asset, *now.solid.mesh)))));
+  }
+}
+
+PixelBox ViewChanges::BoxOf(const Solid& solid) {
+  const Bounds& bounds = bounds_.Get(solid.asset, *solid.mesh);
+  if (bounds.IsEmpty()) return {};
+  const Transform& placement = solid.placement;
+  const Vec3 centre = placement.Apply(bounds.Centre());
+  const Vec3 reach{glm::length(bounds.HalfSize() * placement.scale) * SolidPainter::kBoundsSlack};
+  PixelBox box = BoxAround(CornersOf(centre - reach, centre + reach));
+  if (solid.shadow.kind != Shadow::Kind::None) {
+    box = box.Joined(BoxAround(CornersOf(ShadowPainter::Reach(solid, bounds))));
+  }
+  return box;
+}
+
+PixelBox ViewChanges::BoxOf(const Sprite& sprite) const { return BoxAround(CornersOf(sprite)); }
+
+ViewChanges::PieceBounds::PieceBounds(const PieceMesh& solid) : each(solid.pieces.size()) {
+  for (std::size_t index = 0; index < solid.pieces.size(); ++index) {
+    for (const PieceMesh::Range range : {solid.pieces[index].skin, solid.pieces[index].inside}) {
+      for (std::uint32_t at = range.first; at < range.first + range.count; ++at) {
+        each[index].Include(solid.mesh.vertices[solid.mesh.indices[at]].position);
+      }
+    }
+  }
+}
+
+PixelBox ViewChanges::BoxOfPiece(const EatenSolid& eaten, std::size_t piece) {
+  const Bounds& bounds = pieceBounds_.Get(eaten.solid.asset, *eaten.pieces).each[piece];
+  if (bounds.IsEmpty()) return {};
+  std::array<Vec3, 8> corners = CornersOf(bounds.low, bounds.high);
+  for (Vec3& corner : corners) corner = eaten.solid.placement.Apply(corner);
+  return BoxAround(corners);
+}
+
+PixelBox ViewChanges::BoxAround(std::span<const Vec3> corners) const {
+  Vec2 low{std::numeric_limits<float>::max()};
+  Vec2 high{std::numeric_limits<float>::lowest()};
+  for (const Vec3 corner : corners) {
+    const Vec4 clip = viewProjection_ * Vec4(corner, 1);
+    // Behind the eye it could be anywhere.
+    if (clip.w <= 1e-6F) return viewport_;
+    const Vec2 point = Vec2(clip) / clip.w;
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  const Vec2 origin(viewport_.low);
+  const Vec2 size(viewport_.Size());
+  const auto toPixels = [&](Vec2 point) { return origin + (point * 0.5F + 0.5F) * size; };
+  const PixelBox box{glm::ivec2(glm::floor(toPixels(glm::max(low, Vec2(-2))))) - kEdge,
+                     glm::ivec2(glm::ceil(toPixels(glm::min(high, Vec2(2))))) + kEdge};
+  return box.Within(viewport_);
+}
+
+void ViewChanges::EndFrame() {
+  bounds_.EndFrame();
+  pieceBounds_.EndFrame();
+}
+
+}  // namespace wrigglet
