@@ -55,6 +55,7 @@ CreatureModel BakeCreature(Mesh mesh, const std::vector<Motion>& motions) {
     }
     poses += frames + 1;
   }
+  for (std::size_t at = 0; at < model.poses.size(); at += 2) model.reach.Include(model.poses[at]);
   return model;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/draw/bounds.h"
 #include "engine/draw/mesh.h"
 
 namespace wrigglet {
@@ -33,6 +34,8 @@ struct CreatureModel {
   std::vector<Clip> clips;
   /// Pose after pose, a position and a normal for each vertex. Pose 0 is the mesh at rest.
   std::vector<Vec4> poses;
+  /// The box around every pose, which a limb that swings can leave far behind the mesh's.
+  Bounds reach;
 
   /// The pose, with a fraction toward the next, at `phase` of a clip; at rest if there is none.
   float PoseAt(std::string_view clip, float phase) const;

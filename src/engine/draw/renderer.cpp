@@ -145,6 +145,7 @@ class Renderer::Passes final : public Overlay {
         views_.Paint(lists_[index], *world_, cameras[index]->viewport, cameras[index]->background,
                      isWhole ? nullptr : &box);
       }
+      // At once: drawing the next box can touch the samples along this one's edge.
       CopyBox(world_->Id(), into.Id(), box, box.low);
     }
     screen_.Blur(into, blurSize);
@@ -164,6 +165,8 @@ class Renderer::Passes final : public Overlay {
     interface_.Prepare(World::Current(), *this, frameDamage_);
     for (const PixelBox& box : frameDamage_.Boxes()) {
       CopyBox(picture_->Id(), frame_->Id(), box, box.low + glm::ivec2(left, 0));
+    }
+    for (const PixelBox& box : frameDamage_.Boxes()) {
       PrepareOverlay();
       Scissor(box);
       interface_.Paint(World::Current(), *this);

@@ -57,6 +57,11 @@ TEST(Damage, GathersChangesIntoAFewBoxesThatCoverThemAll) {
     for (const PixelBox& box : boxes) {
       EXPECT_EQ(box.Within({{0, 0}, kSize}), box) << each.what << ": inside the picture";
       area += box.Area();
+      for (const PixelBox& other : boxes) {
+        if (&other != &box) {
+          EXPECT_TRUE(box.Within(other).IsEmpty()) << each.what << ": overlap";
+        }
+      }
     }
     for (const PixelBox& added : each.added) {
       EXPECT_TRUE(Covers(boxes, added.Within({{0, 0}, kSize}))) << each.what;

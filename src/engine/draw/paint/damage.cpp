@@ -127,7 +127,8 @@ void Damage::ListRuns() {
   }
 }
 
-/// Joins the two boxes that cost least to join, for as long as that saves or there are too many.
+/// Joins the two boxes that cost least to join, for as long as that saves, there are too many or
+/// two overlap.
 void Damage::MergeBoxes() {
   while (!whole_ && boxes_.size() > 1) {
     std::int64_t cheapest = std::numeric_limits<std::int64_t>::max();
@@ -135,8 +136,11 @@ void Damage::MergeBoxes() {
     std::size_t second = 0;
     for (std::size_t one = 0; one < boxes_.size(); ++one) {
       for (std::size_t other = one + 1; other < boxes_.size(); ++other) {
-        const std::int64_t cost =
-            boxes_[one].Joined(boxes_[other]).Area() - boxes_[one].Area() - boxes_[other].Area();
+        // Boxes that overlap are always joined, so that none is painted twice.
+        const bool overlap = !boxes_[one].Within(boxes_[other]).IsEmpty();
+        const std::int64_t cost = overlap ? std::numeric_limits<std::int64_t>::lowest()
+                                          : boxes_[one].Joined(boxes_[other]).Area() -
+                                                boxes_[one].Area() - boxes_[other].Area();
         if (cost < cheapest) {
           cheapest = cost;
           first = one;

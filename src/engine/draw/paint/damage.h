@@ -37,8 +37,8 @@ class Damage {
   void AddWhole() { whole_ = true; }
 
   bool IsEmpty() const { return !whole_ && added_.empty(); }
-  /// At most `kMostBoxes` boxes that cover all that was added, or the whole picture when they would
-  /// cover most of it.
+  /// At most `kMostBoxes` boxes, none overlapping another, that cover all that was added, or the
+  /// whole picture when they would cover most of it.
   std::span<const PixelBox> Boxes();
   bool IsWhole();
 

@@ -16,10 +16,14 @@ layout(location = 6) in vec4 tint;
 layout(location = 7) in float contour;
 uniform mat4 viewProjection;
 uniform float floorY;
-out vec4 paint;
-out vec4 facingAndGloss;
+// What is the same all over an instance is flat: without a GPU each smooth input costs every
+// triangle its own set-up.
+out vec3 paint;
+flat out float opacity;
+out vec3 facing;
+flat out float gloss;
 out float height;
-out float edgeDarkness;
+flat out float edgeDarkness;
 
 #if CREATURE
 uniform highp sampler2D poses;
@@ -36,25 +40,29 @@ void main() {
 #if CREATURE
   float pose = scaleAndPose.w;
   vec3 point = mix(posed(int(pose), 0), posed(int(ceil(pose)), 0), fract(pose));
-  vec3 facing = posed(int(round(pose)), 1);
+  vec3 across = posed(int(round(pose)), 1);
 #else
   vec3 point = position;
-  vec3 facing = normal;
+  vec3 across = normal;
 #endif
   vec3 world = placeAndGloss.xyz + turn(point * scaleAndPose.xyz);
   gl_Position = viewProjection * vec4(world, 1.0);
-  paint = vec4(colorAndTinted.rgb * mix(vec3(1.0), tint.rgb, colorAndTinted.a), tint.a);
-  facingAndGloss = vec4(normalize(turn(facing / scaleAndPose.xyz)), placeAndGloss.w);
+  paint = colorAndTinted.rgb * mix(vec3(1.0), tint.rgb, colorAndTinted.a);
+  opacity = tint.a;
+  facing = normalize(turn(across / scaleAndPose.xyz));
+  gloss = placeAndGloss.w;
   height = world.y - floorY;
   edgeDarkness = contour;
 })";
 
 constexpr const char* kFragmentShader = R"(
 uniform vec3 towardEye;
-in vec4 paint;
-in vec4 facingAndGloss;
+in vec3 paint;
+flat in float opacity;
+in vec3 facing;
+flat in float gloss;
 in float height;
-in float edgeDarkness;
+flat in float edgeDarkness;
 out vec4 result;
 
 const vec3 kTowardSun = normalize(vec3(-0.42, 0.8, -0.43));
@@ -63,32 +71,32 @@ const vec3 kBounce = vec3(0.16, 0.12, 0.06);
 const vec3 kSky = vec3(0.9, 0.96, 1.0);
 
 // Light wraps all the way round, and is 1 on level ground.
-float wrapped(vec3 facing) {
-  float share = dot(facing, kTowardSun) * 0.5 + 0.5;
+float wrapped(vec3 face) {
+  float share = dot(face, kTowardSun) * 0.5 + 0.5;
   return share * share * (1.6 - 0.6 * share);
 }
 
 void main() {
   if (height < 0.0) discard;
-  vec3 facing = normalize(facingAndGloss.xyz);
-  float light = wrapped(facing) / wrapped(vec3(0.0, 1.0, 0.0));
+  vec3 face = normalize(facing);
+  float light = wrapped(face) / wrapped(vec3(0.0, 1.0, 0.0));
   // Shade deepens a colour rather than greying it, as in soft plastic.
-  vec3 shade = kShade + 0.26 * paint.rgb + kBounce * max(-facing.y, 0.0);
-  vec3 color = paint.rgb * mix(shade, vec3(1.0), light);
+  vec3 shade = kShade + 0.26 * paint + kBounce * max(-face.y, 0.0);
+  vec3 color = paint * mix(shade, vec3(1.0), light);
 
-  float shine = max(dot(facing, normalize(kTowardSun + towardEye)), 0.0);
+  float shine = max(dot(face, normalize(kTowardSun + towardEye)), 0.0);
   shine *= shine; shine *= shine; shine *= shine; shine *= shine; shine *= shine;
-  float rim = 1.0 - abs(dot(facing, towardEye));
-  rim = rim * rim * rim * max(facing.y * 0.6 + 0.4, 0.0) * (1.0 - edgeDarkness);
-  color = mix(color, kSky, (0.08 * shine + 0.16 * shine * shine * shine + 0.3 * rim) * facingAndGloss.w);
+  float rim = 1.0 - abs(dot(face, towardEye));
+  rim = rim * rim * rim * max(face.y * 0.6 + 0.4, 0.0) * (1.0 - edgeDarkness);
+  color = mix(color, kSky, (0.08 * shine + 0.16 * shine * shine * shine + 0.3 * rim) * gloss);
   // A contour turns the sky's rim into an edge of the body's own colour, darker or for a dark body
   // paler, which reads as an outline against any background.
   if (edgeDarkness > 0.0) {
-    float edge = smoothstep(0.35, 0.95, 1.0 - abs(dot(facing, towardEye))) * edgeDarkness;
-    bool isDark = dot(paint.rgb, vec3(0.2126, 0.7152, 0.0722)) < CONTOUR_DARK_BELOW;
+    float edge = smoothstep(0.35, 0.95, 1.0 - abs(dot(face, towardEye))) * edgeDarkness;
+    bool isDark = dot(paint, vec3(0.2126, 0.7152, 0.0722)) < CONTOUR_DARK_BELOW;
     color = mix(color, isDark ? mix(color, vec3(1.0), CONTOUR_LIFT) : color * CONTOUR_SHADE, edge);
   }
-  result = vec4(min(color, 1.0) * paint.a, paint.a);
+  result = vec4(min(color, 1.0) * opacity, opacity);
 })";
 
 }  // namespace

@@ -113,10 +113,11 @@ void ViewChanges::CompareEaten(const EatenSolid& now, const Placed<EatenSolid>& 
 
 PixelBox ViewChanges::BoxOf(const Solid& solid) {
   const Bounds& bounds = bounds_.Get(solid.asset, *solid.mesh);
-  if (bounds.IsEmpty()) return {};
+  const Bounds& posed = solid.creature != nullptr ? solid.creature->reach : bounds;
+  if (posed.IsEmpty()) return {};
   const Transform& placement = solid.placement;
-  const Vec3 centre = placement.Apply(bounds.Centre());
-  const Vec3 reach{glm::length(bounds.HalfSize() * placement.scale) * SolidPainter::kBoundsSlack};
+  const Vec3 centre = placement.Apply(posed.Centre());
+  const Vec3 reach{glm::length(posed.HalfSize() * placement.scale) * SolidPainter::kBoundsSlack};
   PixelBox box = BoxAround(CornersOf(centre - reach, centre + reach));
   if (solid.shadow.kind != Shadow::Kind::None) {
     box = box.Joined(BoxAround(CornersOf(ShadowPainter::Reach(solid, bounds))));
