@@ -21,6 +21,11 @@ namespace {
 constexpr Color kBarColor = Rgb(0x2b2238);
 constexpr GLuint kWindowFramebuffer = 0;
 
+// Painting a box of the world again draws again all that might touch it.
+constexpr Damage::Costs kWorldCosts{.box = 96 * 96, .mostBoxes = 4};
+// Painting a box of the frame copies the world and draws the interface over it.
+constexpr Damage::Costs kFrameCosts{.box = 32 * 32, .mostBoxes = 12};
+
 void ClearTo(Color color) { glClearBufferfv(GL_COLOR, 0, &color.r); }
 
 View ViewOf(const Camera& camera, float widen) {
@@ -99,7 +104,7 @@ class Renderer::Passes final : public Overlay {
   /// Into `picture_`, where the world is kept from frame to frame.
   void PaintWorld(bool whole) {
     const gl::RenderTarget& into = *picture_;
-    worldDamage_.Reset(into.Size());
+    worldDamage_.Reset(into.Size(), kWorldCosts);
     const std::vector<Ref<Camera>> cameras = Stage::Current().Cameras();
     if (cameras.empty()) {
       into.Bind();
@@ -156,7 +161,7 @@ class Renderer::Passes final : public Overlay {
   void PaintFrame(bool whole) {
     const glm::ivec2 size = frame_->Size();
     const int left = (picture_->Size().x - size.x) / 2;
-    frameDamage_.Reset(size);
+    frameDamage_.Reset(size, kFrameCosts);
     if (whole || worldDamage_.IsWhole()) frameDamage_.AddWhole();
     for (const PixelBox& box : worldDamage_.Boxes()) {
       frameDamage_.Add({box.low - glm::ivec2(left, 0), box.high - glm::ivec2(left, 0)});

@@ -8,6 +8,7 @@ namespace wrigglet {
 namespace {
 
 constexpr glm::ivec2 kSize{540, 960};
+constexpr Damage::Costs kCosts{.box = 64 * 64, .mostBoxes = 4};
 
 bool Covers(std::span<const PixelBox> boxes, const PixelBox& part) {
   for (int y = part.low.y; y < part.high.y; ++y) {
@@ -47,12 +48,12 @@ TEST(Damage, GathersChangesIntoAFewBoxesThatCoverThemAll) {
   };
   for (const Case& each : cases) {
     Damage damage;
-    damage.Reset(kSize);
+    damage.Reset(kSize, kCosts);
     for (const PixelBox& box : each.added) damage.Add(box);
     EXPECT_EQ(damage.IsEmpty(), each.added.empty()) << each.what;
     const std::span<const PixelBox> boxes = damage.Boxes();
     EXPECT_EQ(damage.IsWhole(), each.whole) << each.what;
-    EXPECT_LE(boxes.size(), Damage::kMostBoxes) << each.what;
+    EXPECT_LE(boxes.size(), kCosts.mostBoxes) << each.what;
     std::int64_t area = 0;
     for (const PixelBox& box : boxes) {
       EXPECT_EQ(box.Within({{0, 0}, kSize}), box) << each.what << ": inside the picture";
@@ -76,10 +77,10 @@ TEST(Damage, GathersChangesIntoAFewBoxesThatCoverThemAll) {
 
 TEST(Damage, StartsAgainEmpty) {
   Damage damage;
-  damage.Reset(kSize);
+  damage.Reset(kSize, kCosts);
   damage.AddWhole();
   EXPECT_TRUE(damage.IsWhole());
-  damage.Reset(kSize);
+  damage.Reset(kSize, kCosts);
   EXPECT_TRUE(damage.IsEmpty());
   EXPECT_TRUE(damage.Boxes().empty());
 }

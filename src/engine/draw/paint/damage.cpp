@@ -11,10 +11,6 @@ namespace {
 /// Changes are gathered on a grid of squares this many pixels wide.
 constexpr int kCell = 32;
 
-/// What painting a box again costs beyond its pixels, as so many pixels: all that might touch it is
-/// drawn again, and the box's part of the interface.
-constexpr std::int64_t kBoxCost = 96 * 96;
-
 /// Past this share of the picture, painting it all costs less than keeping track.
 bool IsMost(std::int64_t area, glm::ivec2 size) {
   return area * 3 > static_cast<std::int64_t>(size.x) * size.y * 2;
@@ -37,8 +33,9 @@ PixelBox PixelBox::Within(const PixelBox& other) const {
   return part.IsEmpty() ? PixelBox{} : part;
 }
 
-void Damage::Reset(glm::ivec2 size) {
+void Damage::Reset(glm::ivec2 size, const Costs& costs) {
   size_ = size;
+  costs_ = costs;
   cells_ = (size + kCell - 1) / kCell;
   whole_ = false;
   gathered_ = false;
@@ -148,7 +145,7 @@ void Damage::MergeBoxes() {
         }
       }
     }
-    if (cheapest >= kBoxCost && boxes_.size() <= kMostBoxes) break;
+    if (cheapest >= costs_.box && boxes_.size() <= costs_.mostBoxes) break;
     boxes_[first] = boxes_[first].Joined(boxes_[second]);
     boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(second));
   }

@@ -30,21 +30,26 @@ struct PixelBox {
 /// painted costs, and so does each box, since all that might touch it is drawn again.
 class Damage {
  public:
+  /// What a picture is made of, as far as painting it in parts goes.
+  struct Costs {
+    /// What painting a box costs beyond its pixels, as so many pixels.
+    std::int64_t box = 0;
+    std::size_t mostBoxes = 1;
+  };
+
   /// Starts again on a picture of that size, keeping the memory.
-  void Reset(glm::ivec2 size);
+  void Reset(glm::ivec2 size, const Costs& costs);
 
   void Add(const PixelBox& box);
   void AddWhole() { whole_ = true; }
 
   bool IsEmpty() const { return !whole_ && added_.empty(); }
-  /// At most `kMostBoxes` boxes, none overlapping another, that cover all that was added, or the
-  /// whole picture when they would cover most of it.
+  /// At most `Costs::mostBoxes` boxes, none overlapping another, that cover all that was added, or
+  /// the whole picture when they would cover most of it.
   std::span<const PixelBox> Boxes();
   bool IsWhole();
 
   glm::ivec2 Size() const { return size_; }
-
-  static constexpr std::size_t kMostBoxes = 4;
 
  private:
   void Gather();
@@ -54,6 +59,7 @@ class Damage {
 
   glm::ivec2 size_{0};
   glm::ivec2 cells_{0};
+  Costs costs_;
   bool whole_ = false;
   bool gathered_ = false;
   std::vector<PixelBox> added_;

@@ -16,15 +16,6 @@ constexpr std::array kBlurWeights{1.F / 28, 3.F / 28, 6.F / 28, 8.F / 28,
 
 using Grid = std::array<float, static_cast<std::size_t>(kSide) * kSide>;
 
-/// A square, so that the blur is as wide one way as the other.
-Bounds AreaAround(const Mesh& mesh) {
-  const Bounds bounds(mesh);
-  const Vec3 half = bounds.HalfSize();
-  const float reach = std::max(half.x, half.z) * (1 + 2 * kMargin);
-  const Vec3 corner{reach, half.y, reach};
-  return {bounds.Centre() - corner, bounds.Centre() + corner};
-}
-
 /// Turning the grid as well lets two calls blur it both ways.
 Grid BlurRowsIntoColumns(const Grid& grid) {
   constexpr int kReach = kBlurWeights.size() / 2;
@@ -41,11 +32,19 @@ Grid BlurRowsIntoColumns(const Grid& grid) {
 
 }  // namespace
 
-Outline::Outline(const Mesh& mesh) : area_(AreaAround(mesh)) {
+/// A square, so that the blur is as wide one way as the other.
+Bounds Outline::AreaAround(const Bounds& box) {
+  const Vec3 half = box.HalfSize();
+  const float reach = std::max(half.x, half.z) * (1 + 2 * kMargin);
+  const Vec3 corner{reach, half.y, reach};
+  return {box.Centre() - corner, box.Centre() + corner};
+}
+
+Outline::Outline(const Mesh& mesh) : area_(AreaAround(Bounds(mesh))) {
   parts_.push_back(CellsUnder(mesh, {{0, static_cast<std::uint32_t>(mesh.indices.size())}}));
 }
 
-Outline::Outline(const PieceMesh& solid) : area_(AreaAround(solid.mesh)) {
+Outline::Outline(const PieceMesh& solid) : area_(AreaAround(Bounds(solid.mesh))) {
   for (const PieceMesh::Piece& piece : solid.pieces) {
     parts_.push_back(CellsUnder(solid.mesh, {piece.skin, piece.inside}));
   }

@@ -26,6 +26,8 @@ class Outline {
 
   /// The box, in the solid's space, whose floor the picture covers.
   const Bounds& Area() const { return area_; }
+  /// The same, from the box around the solid's mesh.
+  static Bounds AreaAround(const Bounds& box);
 
  private:
   using Cells = std::vector<std::uint16_t>;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace wrigglet {
 namespace {
@@ -49,15 +48,8 @@ Sprite Blob(const Solid& solid, const Bounds& bounds) {
 }  // namespace
 
 Sprite ShadowPainter::Reach(const Solid& solid, const Bounds& bounds) {
-  Sprite reach = Footprint(solid, bounds);
-  const Vec3 half = bounds.HalfSize();
-  const Vec3 scale = glm::abs(solid.placement.scale);
-  // An outline's square is wider than the box, a blob spreads, and either may turn.
-  const float side = std::max(half.x, half.z) * std::max(scale.x, scale.z) * kBlobSpread *
-                     std::numbers::sqrt2_v<float>;
-  reach.right = kRight * side;
-  reach.up = kForward * side;
-  return reach;
+  return solid.shadow.kind == Shadow::Kind::Blob ? Blob(solid, bounds)
+                                                 : Footprint(solid, Outline::AreaAround(bounds));
 }
 
 void ShadowPainter::Paint(const Pass& pass) {

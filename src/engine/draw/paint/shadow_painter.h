@@ -18,7 +18,7 @@ class ShadowPainter {
 
   /// The shadows of everything in `pass`.
   void Paint(const Pass& pass);
-  /// A square on the ground that holds whatever shadow `solid` casts, `bounds` being its mesh's.
+  /// What is painted of the shadow that `solid` casts, `bounds` being its mesh's, lies inside this.
   static Sprite Reach(const Solid& solid, const Bounds& bounds);
   void EndFrame() { outlines_.EndFrame(); }
 

@@ -10,6 +10,8 @@
 namespace wrigglet {
 namespace {
 
+/// Leaves room for a creature that stretches, and for a shadow that falls beside its owner.
+constexpr float kBoundsSlack = 1.3F;
 constexpr float kNoFloor = -1000;
 
 float Volume(const Solid& solid) {

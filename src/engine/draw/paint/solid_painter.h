@@ -18,9 +18,6 @@ class SolidPainter {
  public:
   enum class Finish { Opaque, SeeThrough };
 
-  /// How far a creature may stretch, and a shadow fall, beyond the sphere around its mesh's box.
-  static constexpr float kBoundsSlack = 1.3F;
-
   explicit SolidPainter(DrawCounts& counts);
 
   /// For the draws that follow. Nothing below `floorY` is drawn.

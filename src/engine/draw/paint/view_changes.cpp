@@ -8,7 +8,6 @@
 #include <glm/common.hpp>
 
 #include "engine/draw/paint/shadow_painter.h"
-#include "engine/draw/paint/solid_painter.h"
 
 namespace wrigglet {
 namespace {
@@ -25,6 +24,10 @@ std::array<Vec3, 8> CornersOf(Vec3 low, Vec3 high) {
 std::array<Vec3, 4> CornersOf(const Sprite& sprite) {
   return {sprite.centre - sprite.right - sprite.up, sprite.centre + sprite.right - sprite.up,
           sprite.centre - sprite.right + sprite.up, sprite.centre + sprite.right + sprite.up};
+}
+
+void Add(const std::array<PixelBox, 2>& cover, Damage& damage) {
+  for (const PixelBox& box : cover) damage.Add(box);
 }
 
 std::ptrdiff_t PartsLeft(const EatenSolid& eaten) {
@@ -72,8 +75,8 @@ void ViewChanges::CompareThings(const std::vector<Thing>& now, std::vector<Place
   for (std::size_t index = 0; index < now.size(); ++index) {
     const Thing& thing = now[index];
     if (index >= seen.size()) {
-      seen.push_back({thing, BoxOf(thing)});
-      damage.Add(seen.back().box);
+      seen.push_back({thing, CoverOf(thing)});
+      Add(seen.back().cover, damage);
       continue;
     }
     Placed<Thing>& before = seen[index];
@@ -86,21 +89,26 @@ void ViewChanges::CompareThings(const std::vector<Thing>& now, std::vector<Place
         continue;
       }
     }
-    damage.Add(before.box);
-    before = {thing, BoxOf(thing)};
-    damage.Add(before.box);
+    Add(before.cover, damage);
+    before = {thing, CoverOf(thing)};
+    Add(before.cover, damage);
   }
-  for (std::size_t index = now.size(); index < seen.size(); ++index) damage.Add(seen[index].box);
+  for (std::size_t index = now.size(); index < seen.size(); ++index) Add(seen[index].cover, damage);
   seen.resize(std::min(seen.size(), now.size()));
 }
 
-/// Only the pieces that have changed size, and the cut faces of their neighbours that they bare.
+/// Only the pieces that have changed size, and the cut faces of their neighbours that they bare or
+/// cover.
 void ViewChanges::CompareEaten(const EatenSolid& now, const Placed<EatenSolid>& seen,
                                Damage& damage) {
   const PieceMesh& solid = *now.pieces;
   for (std::size_t piece = 0; piece < now.sizes.size(); ++piece) {
-    if (now.sizes[piece] == seen.thing.sizes[piece]) continue;
+    const float size = now.sizes[piece];
+    const float before = seen.thing.sizes[piece];
+    if (size == before) continue;
     damage.Add(BoxOfPiece(now, piece));
+    // A neighbour shows its cut faces while the piece is not whole.
+    if ((size == 1) == (before == 1)) continue;
     for (const std::uint16_t neighbour : solid.pieces[piece].neighbours) {
       damage.Add(BoxOfPiece(now, neighbour));
     }
@@ -111,21 +119,20 @@ void ViewChanges::CompareEaten(const EatenSolid& now, const Placed<EatenSolid>& 
   }
 }
 
-PixelBox ViewChanges::BoxOf(const Solid& solid) {
+ViewChanges::Cover ViewChanges::CoverOf(const Solid& solid) {
   const Bounds& bounds = bounds_.Get(solid.asset, *solid.mesh);
+  // A creature between two poses stays inside the box around both.
   const Bounds& posed = solid.creature != nullptr ? solid.creature->reach : bounds;
   if (posed.IsEmpty()) return {};
-  const Transform& placement = solid.placement;
-  const Vec3 centre = placement.Apply(posed.Centre());
-  const Vec3 reach{glm::length(posed.HalfSize() * placement.scale) * SolidPainter::kBoundsSlack};
-  PixelBox box = BoxAround(CornersOf(centre - reach, centre + reach));
-  if (solid.shadow.kind != Shadow::Kind::None) {
-    box = box.Joined(BoxAround(CornersOf(ShadowPainter::Reach(solid, bounds))));
-  }
-  return box;
+  std::array<Vec3, 8> corners = CornersOf(posed.low, posed.high);
+  for (Vec3& corner : corners) corner = solid.placement.Apply(corner);
+  if (solid.shadow.kind == Shadow::Kind::None) return {BoxAround(corners), {}};
+  return {BoxAround(corners), BoxAround(CornersOf(ShadowPainter::Reach(solid, bounds)))};
 }
 
-PixelBox ViewChanges::BoxOf(const Sprite& sprite) const { return BoxAround(CornersOf(sprite)); }
+ViewChanges::Cover ViewChanges::CoverOf(const Sprite& sprite) const {
+  return {BoxAround(CornersOf(sprite)), {}};
+}
 
 ViewChanges::PieceBounds::PieceBounds(const PieceMesh& solid) : each(solid.pieces.size()) {
   for (std::size_t index = 0; index < solid.pieces.size(); ++index) {

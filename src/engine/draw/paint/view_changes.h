@@ -1,6 +1,7 @@
 // Where what a camera sees has changed since the last frame.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -23,10 +24,14 @@ class ViewChanges {
   void EndFrame();
 
  private:
+  /// What a thing covers: itself, and apart from it the shadow that it casts, which falls far from
+  /// a thing high above the ground.
+  using Cover = std::array<PixelBox, 2>;
+
   template <typename Thing>
   struct Placed {
     Thing thing;
-    PixelBox box;
+    Cover cover;
   };
 
   struct SeenPass {
@@ -59,9 +64,9 @@ class ViewChanges {
                      Damage& damage);
   void CompareEaten(const EatenSolid& now, const Placed<EatenSolid>& seen, Damage& damage);
 
-  PixelBox BoxOf(const Solid& solid);
-  PixelBox BoxOf(const EatenSolid& eaten) { return BoxOf(eaten.solid); }
-  PixelBox BoxOf(const Sprite& sprite) const;
+  Cover CoverOf(const Solid& solid);
+  Cover CoverOf(const EatenSolid& eaten) { return CoverOf(eaten.solid); }
+  Cover CoverOf(const Sprite& sprite) const;
   PixelBox BoxOfPiece(const EatenSolid& eaten, std::size_t piece);
   PixelBox BoxAround(std::span<const Vec3> corners) const;
 
