@@ -21,9 +21,6 @@ constexpr float kSmall = 0.25F;
 /// And that a hat or a cape keeps in a crowd.
 constexpr float kTiny = 0.12F;
 constexpr int kFewestSmallTriangles = 60;
-/// Pieces take megabytes, so only those last asked for are kept: enough for the level in play
-/// and all that are one tap away.
-constexpr std::size_t kPieceMeshesKept = 5;
 
 /// Values that are made once for each name and never change. Any thread may ask.
 template <class T>
@@ -65,30 +62,31 @@ Mesh MeshOfAll(const Model& model, float share) {
 
 /// Meshes that are shared for as long as somebody holds them, such as the level in play and those
 /// that a `Preload` lists; then they go, and are made again if they are asked for again.
+template <class T>
 class MeshShelf {
  public:
   template <class Make>
-  Deferred<Mesh> Get(const std::string& key, Make make) {
+  Deferred<T> Get(const std::string& key, Make make) {
     const std::scoped_lock lock(mutex_);
-    Deferred<Mesh>::Weak& kept = meshes_[key];
-    Deferred<Mesh> held = kept.Lock();
+    typename Deferred<T>::Weak& kept = meshes_[key];
+    Deferred<T> held = kept.Lock();
     if (!held) {
       held = make();
-      kept = Deferred<Mesh>::Weak(held);
+      kept = typename Deferred<T>::Weak(held);
     }
     return held;
   }
 
  private:
   std::mutex mutex_;
-  std::map<std::string, Deferred<Mesh>::Weak, std::less<>> meshes_;
+  std::map<std::string, typename Deferred<T>::Weak, std::less<>> meshes_;
 };
 
 /// One shelf serves each place that calls this, since each passes a lambda of its own type.
 template <class Make>
 Deferred<Mesh> SharedMesh(std::string_view name, Make make, std::string_view variant = {}) {
   const Model& model = LoadModel(name);
-  static MeshShelf meshes;
+  static MeshShelf<Mesh> meshes;
   return meshes.Get(fmt::format("{} {}", name, variant),
                     [&] { return Deferred<Mesh>([&model, make] { return make(model); }); });
 }
@@ -124,20 +122,12 @@ const std::vector<PiecePlace>& PiecePlaces(std::string_view name) {
 }
 
 Deferred<PieceMesh> ModelPieces(std::string_view name) {
-  using Entry = std::pair<const Model*, Deferred<PieceMesh>>;
   const Model& model = LoadModel(name);
   const std::vector<PiecePlace>& places = PiecePlaces(name);
-  static std::mutex mutex;
-  static std::vector<Entry> recent;
-  const std::scoped_lock lock(mutex);
-  const auto kept = std::ranges::find(recent, &model, &Entry::first);
-  if (kept != recent.end()) {
-    std::rotate(kept, std::next(kept), recent.end());
-    return recent.back().second;
-  }
-  if (recent.size() == kPieceMeshesKept) recent.erase(recent.begin());
-  return recent.emplace_back(&model, [&model, &places] { return MeshPieces(model, places); })
-      .second;
+  static MeshShelf<PieceMesh> pieces;
+  return pieces.Get(std::string(name), [&] {
+    return Deferred<PieceMesh>([&model, &places] { return MeshPieces(model, places); });
+  });
 }
 
 Deferred<Mesh> RemainsMesh(std::string_view name) {

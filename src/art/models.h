@@ -1,6 +1,7 @@
 // The game's models by name: "animals/cat" is `assets/models/animals/cat.model`. A file is read
 // once, on first use, and a fault in it is an `AssetError`. Nothing is meshed until somebody draws
-// it.
+// it, and a mesh is shared for as long as somebody holds it: asked for again after that, it is
+// made again.
 #pragma once
 
 #include <string_view>
