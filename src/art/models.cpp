@@ -82,13 +82,14 @@ class MeshShelf {
   std::map<std::string, typename Deferred<T>::Weak, std::less<>> meshes_;
 };
 
-/// One shelf serves each place that calls this, since each passes a lambda of its own type.
+/// One shelf serves each place that calls this, since each passes a lambda of its own type. Even
+/// reading the model is left to the worker, so that asking costs the caller nothing.
 template <class Make>
 Deferred<Mesh> SharedMesh(std::string_view name, Make make, std::string_view variant = {}) {
-  const Model& model = LoadModel(name);
   static MeshShelf<Mesh> meshes;
-  return meshes.Get(fmt::format("{} {}", name, variant),
-                    [&] { return Deferred<Mesh>([&model, make] { return make(model); }); });
+  return meshes.Get(fmt::format("{} {}", name, variant), [&] {
+    return Deferred<Mesh>([name = std::string(name), make] { return make(LoadModel(name)); });
+  });
 }
 
 }  // namespace
@@ -103,7 +104,8 @@ Deferred<Mesh> ModelMesh(std::string_view name) {
 }
 
 Deferred<Mesh> PartMesh(std::string_view name, std::string_view part) {
-  const auto make = [&found = LoadModel(name).Part(part)](const Model&) {
+  const auto make = [part = std::string(part)](const Model& model) {
+    const ModelPart& found = model.Part(part);
     Mesh mesh;
     Append(mesh, MeshOf(found.figure), -found.pivot);
     return mesh;
