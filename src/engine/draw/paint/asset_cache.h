@@ -37,8 +37,7 @@ class AssetCache {
   void EndFrame() {
     for (auto entry = entries_.begin(); entry != entries_.end();) {
       const bool unseen = World::Current().Frame() - entry->second.lastDrawn > kFramesKept;
-      const bool stale =
-          (keep_ == Keep::WhileDrawn && unseen) || entry->second.key.life.expired();
+      const bool stale = (keep_ == Keep::WhileDrawn && unseen) || entry->second.key.life.expired();
       entry = stale ? entries_.erase(entry) : std::next(entry);
     }
   }
