@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -60,10 +61,41 @@ Mesh MeshOfAll(const Model& model, float share) {
   return mesh;
 }
 
+/// Every shelf of meshes, so that what they hold can be counted.
+class CountedShelf {
+ public:
+  CountedShelf() {
+    const std::scoped_lock lock(Mutex());
+    All().push_back(this);
+  }
+  CountedShelf(const CountedShelf&) = delete;
+  CountedShelf& operator=(const CountedShelf&) = delete;
+  virtual ~CountedShelf() = default;
+
+  static std::size_t HeldOnAll() {
+    const std::scoped_lock lock(Mutex());
+    std::size_t held = 0;
+    for (CountedShelf* shelf : All()) held += shelf->Held();
+    return held;
+  }
+
+ private:
+  virtual std::size_t Held() = 0;
+
+  static std::mutex& Mutex() {
+    static std::mutex mutex;
+    return mutex;
+  }
+  static std::vector<CountedShelf*>& All() {
+    static std::vector<CountedShelf*> shelves;
+    return shelves;
+  }
+};
+
 /// Meshes that are shared for as long as somebody holds them, such as the level in play and those
 /// that a `Preload` lists; then they go, and are made again if they are asked for again.
 template <class T>
-class MeshShelf {
+class MeshShelf final : public CountedShelf {
  public:
   template <class Make>
   Deferred<T> Get(const std::string& key, Make make) {
@@ -78,6 +110,12 @@ class MeshShelf {
   }
 
  private:
+  std::size_t Held() override {
+    const std::scoped_lock lock(mutex_);
+    return std::ranges::count_if(meshes_,
+                                 [](const auto& kept) { return bool(kept.second.Lock()); });
+  }
+
   std::mutex mutex_;
   std::map<std::string, typename Deferred<T>::Weak, std::less<>> meshes_;
 };
@@ -93,6 +131,8 @@ Deferred<Mesh> SharedMesh(std::string_view name, Make make, std::string_view var
 }
 
 }  // namespace
+
+std::size_t SharedMeshesHeld() { return CountedShelf::HeldOnAll(); }
 
 const Model& LoadModel(std::string_view name) {
   static Shelf<Model> models;

@@ -4,6 +4,7 @@
 // made again.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,9 @@ Deferred<Mesh> RemainsMesh(std::string_view name);
 /// `WholeMesh` and `RemainsMesh` with few triangles, for the map and for icons.
 Deferred<Mesh> SmallMesh(std::string_view name);
 Deferred<Mesh> SmallRemainsMesh(std::string_view name);
+
+/// How many of the meshes and pieces above somebody holds, of every model.
+std::size_t SharedMeshesHeld();
 
 /// For a creature made of balls that comes in hundreds: its body as plain beads, and its parts with
 /// few triangles.
