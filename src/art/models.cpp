@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -21,9 +22,6 @@ constexpr float kSmall = 0.25F;
 /// And that a hat or a cape keeps in a crowd.
 constexpr float kTiny = 0.12F;
 constexpr int kFewestSmallTriangles = 60;
-/// Pieces take megabytes, so only those last asked for are kept: enough for the level in play
-/// and all that are one tap away.
-constexpr std::size_t kPieceMeshesKept = 5;
 
 /// Values that are made once for each name and never change. Any thread may ask.
 template <class T>
@@ -63,37 +61,78 @@ Mesh MeshOfAll(const Model& model, float share) {
   return mesh;
 }
 
+/// Every shelf of meshes, so that what they hold can be counted.
+class CountedShelf {
+ public:
+  CountedShelf() {
+    const std::scoped_lock lock(Mutex());
+    All().push_back(this);
+  }
+  CountedShelf(const CountedShelf&) = delete;
+  CountedShelf& operator=(const CountedShelf&) = delete;
+  virtual ~CountedShelf() = default;
+
+  static std::size_t HeldOnAll() {
+    const std::scoped_lock lock(Mutex());
+    std::size_t held = 0;
+    for (CountedShelf* shelf : All()) held += shelf->Held();
+    return held;
+  }
+
+ private:
+  virtual std::size_t Held() = 0;
+
+  static std::mutex& Mutex() {
+    static std::mutex mutex;
+    return mutex;
+  }
+  static std::vector<CountedShelf*>& All() {
+    static std::vector<CountedShelf*> shelves;
+    return shelves;
+  }
+};
+
 /// Meshes that are shared for as long as somebody holds them, such as the level in play and those
 /// that a `Preload` lists; then they go, and are made again if they are asked for again.
-class MeshShelf {
+template <class T>
+class MeshShelf final : public CountedShelf {
  public:
   template <class Make>
-  Deferred<Mesh> Get(const std::string& key, Make make) {
+  Deferred<T> Get(const std::string& key, Make make) {
     const std::scoped_lock lock(mutex_);
-    Deferred<Mesh>::Weak& kept = meshes_[key];
-    Deferred<Mesh> held = kept.Lock();
+    typename Deferred<T>::Weak& kept = meshes_[key];
+    Deferred<T> held = kept.Lock();
     if (!held) {
       held = make();
-      kept = Deferred<Mesh>::Weak(held);
+      kept = typename Deferred<T>::Weak(held);
     }
     return held;
   }
 
  private:
+  std::size_t Held() override {
+    const std::scoped_lock lock(mutex_);
+    return std::ranges::count_if(meshes_,
+                                 [](const auto& kept) { return bool(kept.second.Lock()); });
+  }
+
   std::mutex mutex_;
-  std::map<std::string, Deferred<Mesh>::Weak, std::less<>> meshes_;
+  std::map<std::string, typename Deferred<T>::Weak, std::less<>> meshes_;
 };
 
-/// One shelf serves each place that calls this, since each passes a lambda of its own type.
+/// One shelf serves each place that calls this, since each passes a lambda of its own type. Even
+/// reading the model is left to the worker, so that asking costs the caller nothing.
 template <class Make>
 Deferred<Mesh> SharedMesh(std::string_view name, Make make, std::string_view variant = {}) {
-  const Model& model = LoadModel(name);
-  static MeshShelf meshes;
-  return meshes.Get(fmt::format("{} {}", name, variant),
-                    [&] { return Deferred<Mesh>([&model, make] { return make(model); }); });
+  static MeshShelf<Mesh> meshes;
+  return meshes.Get(fmt::format("{} {}", name, variant), [&] {
+    return Deferred<Mesh>([name = std::string(name), make] { return make(LoadModel(name)); });
+  });
 }
 
 }  // namespace
+
+std::size_t SharedMeshesHeld() { return CountedShelf::HeldOnAll(); }
 
 const Model& LoadModel(std::string_view name) {
   static Shelf<Model> models;
@@ -105,7 +144,8 @@ Deferred<Mesh> ModelMesh(std::string_view name) {
 }
 
 Deferred<Mesh> PartMesh(std::string_view name, std::string_view part) {
-  const auto make = [&found = LoadModel(name).Part(part)](const Model&) {
+  const auto make = [part = std::string(part)](const Model& model) {
+    const ModelPart& found = model.Part(part);
     Mesh mesh;
     Append(mesh, MeshOf(found.figure), -found.pivot);
     return mesh;
@@ -124,20 +164,12 @@ const std::vector<PiecePlace>& PiecePlaces(std::string_view name) {
 }
 
 Deferred<PieceMesh> ModelPieces(std::string_view name) {
-  using Entry = std::pair<const Model*, Deferred<PieceMesh>>;
   const Model& model = LoadModel(name);
   const std::vector<PiecePlace>& places = PiecePlaces(name);
-  static std::mutex mutex;
-  static std::vector<Entry> recent;
-  const std::scoped_lock lock(mutex);
-  const auto kept = std::ranges::find(recent, &model, &Entry::first);
-  if (kept != recent.end()) {
-    std::rotate(kept, std::next(kept), recent.end());
-    return recent.back().second;
-  }
-  if (recent.size() == kPieceMeshesKept) recent.erase(recent.begin());
-  return recent.emplace_back(&model, [&model, &places] { return MeshPieces(model, places); })
-      .second;
+  static MeshShelf<PieceMesh> pieces;
+  return pieces.Get(std::string(name), [&] {
+    return Deferred<PieceMesh>([&model, &places] { return MeshPieces(model, places); });
+  });
 }
 
 Deferred<Mesh> RemainsMesh(std::string_view name) {

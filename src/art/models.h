@@ -1,8 +1,10 @@
 // The game's models by name: "animals/cat" is `assets/models/animals/cat.model`. A file is read
 // once, on first use, and a fault in it is an `AssetError`. Nothing is meshed until somebody draws
-// it.
+// it, and a mesh is shared for as long as somebody holds it: asked for again after that, it is
+// made again.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +34,9 @@ Deferred<Mesh> RemainsMesh(std::string_view name);
 /// `WholeMesh` and `RemainsMesh` with few triangles, for the map and for icons.
 Deferred<Mesh> SmallMesh(std::string_view name);
 Deferred<Mesh> SmallRemainsMesh(std::string_view name);
+
+/// How many of the meshes and pieces above somebody holds, of every model.
+std::size_t SharedMeshesHeld();
 
 /// For a creature made of balls that comes in hundreds: its body as plain beads, and its parts with
 /// few triangles.

@@ -154,20 +154,32 @@ std::vector<Landmark> DistanceFor(const Ground& ground) {
   return {{kPine, {0.45F, 2.1F}, kFir, 1.2F}, {kPine, {-0.4F, 2.2F}, kFir, 1.1F}};
 }
 
-/// One for each backdrop, made once for the world, so that it can be asked for before the backdrop
-/// is built.
+/// One for each backdrop, shared for as long as somebody holds it: its backdrop while on show, or
+/// the preload of the next levels. It can be asked for before the backdrop is built.
 struct Grounds {
-  Grounds() {
-    for (int index = 0; index < kBackdropCount; ++index) {
-      meshes[index] =
-          Deferred<Mesh>([index] { return PaintGround(Backdrops().at(index).ground, index); });
-    }
-  }
-
-  std::array<Deferred<Mesh>, kBackdropCount> meshes;
+  std::array<Deferred<Mesh>::Weak, kBackdropCount> meshes;
 };
 
-Deferred<Mesh> GroundOf(int index) { return World::Current().Service<Grounds>().meshes.at(index); }
+Deferred<Mesh> GroundOf(int index) {
+  Deferred<Mesh>::Weak& kept = World::Current().Service<Grounds>().meshes.at(index);
+  Deferred<Mesh> held = kept.Lock();
+  if (!held) {
+    held = Deferred<Mesh>([index] { return PaintGround(Backdrops().at(index).ground, index); });
+    kept = Deferred<Mesh>::Weak(held);
+  }
+  return held;
+}
+
+/// A ground is the one mesh of a backdrop that no other shares, so it is let go while its backdrop
+/// is hidden.
+class GroundWhileShown : public Component {
+ public:
+  int index = 0;
+
+ private:
+  void OnEnable() override { GetNode().Get<MeshRenderer>()->mesh = GroundOf(index); }
+  void OnDisable() override { GetNode().Get<MeshRenderer>()->mesh = {}; }
+};
 
 }  // namespace
 
@@ -189,7 +201,8 @@ Node& BuildBackdrop(Node& parent, int index) {
   root.Hide();
   root.SetLayer(kSceneryLayer);
   root.Add<FarAway>();
-  root.Add<MeshRenderer>(GroundOf(index)).gloss = 0;
+  root.Add<MeshRenderer>().gloss = 0;
+  root.Add<GroundWhileShown>().index = index;
 
   Dresser dresser(root, backdrop.ground, index);
   for (const Landmark& landmark : backdrop.landmarks) dresser.Add(landmark);

@@ -108,8 +108,7 @@ Picture PictureOf(const Level& level) {
   using Pictures = std::map<const Level*, Picture>;
   Picture& picture = World::Current().Service<Pictures>()[&level];
   if (!picture) {
-    const Deferred<Mesh> mesh([name = level.ModelName()] { return SmallMesh(name).Get(); });
-    picture = Picture(Portrait{.parts = {{mesh}}, .size = 384});
+    picture = Picture(Portrait{.parts = {{SmallMesh(level.ModelName())}}, .size = 384});
   }
   return picture;
 }

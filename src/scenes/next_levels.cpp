@@ -76,9 +76,18 @@ Deferred<LevelMeshes> MeshesOf(const std::string& model) {
   });
 }
 
+/// What the game scene will open on, and its meshes.
+struct FirstScreen {
+  std::optional<std::optional<FirstLevel>> level;
+  std::vector<Deferred<Mesh>> backdrop;
+  Deferred<LevelMeshes> meshes;
+};
+
 class NextLevelsPreload : public Preload {
  private:
   void Update() override {
+    // The first screen is built by now, and holds what it shows.
+    if (!std::exchange(shown_, true)) World::Current().Service<FirstScreen>() = {};
     const NextLevels next = FindNextLevels();
     if (std::exchange(listed_, next) == next) return;
     Clear();
@@ -96,13 +105,7 @@ class NextLevelsPreload : public Preload {
   }
 
   NextLevels listed_;
-};
-
-/// What the game scene will open on, and its meshes.
-struct FirstScreen {
-  std::optional<std::optional<FirstLevel>> level;
-  std::vector<Deferred<Mesh>> backdrop;
-  Deferred<LevelMeshes> meshes;
+  bool shown_ = false;
 };
 
 }  // namespace

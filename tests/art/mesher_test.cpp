@@ -117,7 +117,8 @@ TEST(Pieces, RindsLieUnderTheSkin) {
 }
 
 TEST(Pieces, TheCatsAreClosedAndTogetherMakeItsSkin) {
-  const PieceMesh& cat = ModelPieces("animals/cat").Get();
+  const Deferred<PieceMesh> held = ModelPieces("animals/cat");
+  const PieceMesh& cat = held.Get();
   ASSERT_EQ(cat.pieces.size(), 604);
   Tally skin;
   for (std::size_t i = 0; i < cat.pieces.size(); ++i) {

@@ -20,5 +20,20 @@ TEST(Models, ASharedMeshLastsAsLongAsSomebodyHoldsIt) {
   EXPECT_FALSE(WholeMesh("scenery/stone").Get().vertices.empty()) << "made again";
 }
 
+TEST(Models, PiecesLastAsLongAsSomebodyHoldsThem) {
+  std::weak_ptr<const void> firstMade;
+  {
+    const Deferred<PieceMesh> held = ModelPieces("animals/rat");
+    EXPECT_EQ(ModelPieces("animals/rat"), held);
+    firstMade = held.Identity();
+    for (const char* other : {"animals/cat", "foods/apple", "animals/frog", "foods/pear",
+                              "animals/bat", "animals/cow"}) {
+      ModelPieces(other);
+    }
+    EXPECT_EQ(ModelPieces("animals/rat"), held) << "however many were asked for since";
+  }
+  EXPECT_TRUE(firstMade.expired());
+}
+
 }  // namespace
 }  // namespace wrigglet

@@ -1,10 +1,14 @@
 #include "scenes/backdrops.h"
 
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "art/stage.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/graphics.h"
+#include "engine/draw/mesh_renderer.h"
 #include "engine/draw/renderer.h"
 #include "scenes/backdrop/dressing.h"
 #include "support/test_world.h"
@@ -22,6 +26,22 @@ TEST(Backdrops, KeepTheirPropsOffTheRoutesAndLeaveTheGamesLuckAlone) {
     }
   }
   EXPECT_EQ(world->random.Float(0, 1), untouched.Float(0, 1));
+}
+
+TEST(Backdrops, HoldTheirGroundOnlyWhileOnShow) {
+  TestWorld world;
+  constexpr int kIndex = 3;
+  Node& backdrop = BuildBackdrop(world->Scene(), kIndex);
+  const Ref<MeshRenderer> ground = backdrop.Get<MeshRenderer>();
+  backdrop.Show();
+  const std::weak_ptr<const void> shown = ground->mesh.Identity();
+  EXPECT_FALSE(shown.expired());
+  backdrop.Hide();
+  EXPECT_TRUE(shown.expired()) << "hidden, and listed by nobody";
+
+  const std::vector<Deferred<Mesh>> listed = BackdropMeshes(kIndex);
+  backdrop.Show();
+  EXPECT_EQ(ground->mesh, listed.front()) << "the one that a preload holds";
 }
 
 TEST(Backdrops, FillTheTallestAndWidestScreensWithFewTriangles) {

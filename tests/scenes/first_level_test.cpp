@@ -58,7 +58,8 @@ TEST(FirstLevel, ABackdropListsEveryMeshThatItShows) {
   TestWorld world;
   for (int index = 0; index < kBackdropCount; ++index) {
     const std::vector<Deferred<Mesh>> listed = BackdropMeshes(index);
-    const Node& backdrop = BuildBackdrop(world->Scene(), index);
+    Node& backdrop = BuildBackdrop(world->Scene(), index);
+    backdrop.Show();
     for (const Ref<MeshRenderer>& shown : backdrop.GetAll<MeshRenderer>(true)) {
       EXPECT_TRUE(std::ranges::count(listed, shown->mesh) > 0)
           << shown->GetNode().name << " of backdrop " << index;

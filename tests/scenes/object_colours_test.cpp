@@ -150,7 +150,8 @@ TEST(ObjectColours, EachFoodShowsAnInsideOfItsOwn) {
   constexpr float kApart = 12;
   std::vector<std::pair<std::string, Vec3>> insides;
   for (const FruitType kind : kFoodsInSceneOrder) {
-    const PieceMesh& solid = ModelPieces(ModelNameOf(kind)).Get();
+    const Deferred<PieceMesh> held = ModelPieces(ModelNameOf(kind));
+    const PieceMesh& solid = held.Get();
     const std::vector<Coat> coats = CoatsOf(solid.mesh, Insides(solid), 0);
     insides.emplace_back(ModelNameOf(kind), std::ranges::max(coats, {}, &Coat::share).colour);
   }

@@ -23,6 +23,7 @@
 #include "drive/autoplay.h"
 #include "drive/player.h"
 #include "drive/sight.h"
+#include "engine/base/deferred.h"
 
 namespace wrigglet {
 namespace {
@@ -191,7 +192,9 @@ Figures FirstZoomIntoAnAnimal(glm::ivec2 size, Cache cache) {
 }
 
 /// A whole game, drawn as each screen comes and now and then, as a player would see it but in a
-/// fraction of the time. The heap in use is noted whenever a map comes up.
+/// fraction of the time. The heap in use is noted whenever a map comes up, once the workers have
+/// made what that frame asked for: drawn so seldom, the game has the next level meshed only then,
+/// and the mesher's working memory would count for however far it had got.
 class GlancingPlayer : public GlancingGame {
  public:
   std::optional<double> afterEachKind;
@@ -205,6 +208,7 @@ class GlancingPlayer : public GlancingGame {
       kindsPlayed_ |= 1U << static_cast<unsigned>(screen);
     }
     if (screen != Screen::AnimalMap && screen != Screen::FoodMap) return;
+    Job::AwaitWorkers();
     const double heap = HeapMegabytes();
     if (!afterEachKind && kindsPlayed_ == kEveryKind) afterEachKind = heap;
     if (afterEachKind) highestSince = std::max(highestSince, heap);

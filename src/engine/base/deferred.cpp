@@ -76,6 +76,11 @@ class Workers {
     changed_.wait(lock, [&] { return job.Done(); });
   }
 
+  void AwaitIdle() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return urgent_.empty() && later_.empty() && running_ == 0; });
+  }
+
   void Settle() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] {
@@ -175,5 +180,7 @@ void Job::Finish() {
 bool Job::IsInBackground() { return served != nullptr && !served->needed_; }
 
 void Job::SettleWorkers() { Workers::Instance().Settle(); }
+
+void Job::AwaitWorkers() { Workers::Instance().AwaitIdle(); }
 
 }  // namespace wrigglet

@@ -27,6 +27,9 @@ class Job : public std::enable_shared_from_this<Job> {
 
   /// Forgets the queued work, which may be asked for again, and waits for the work in progress.
   static void SettleWorkers();
+  /// Returns once no work is queued or in progress. For measuring what is kept once all that was
+  /// asked for is made.
+  static void AwaitWorkers();
 
  private:
   friend class Workers;

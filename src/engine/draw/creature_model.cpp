@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <utility>
 
 #include "engine/draw/bounds.h"
@@ -12,8 +13,9 @@ namespace {
 /// How far beside a vertex the surface is probed for its new normal, as a share of the model.
 constexpr float kProbeShare = 0.002F;
 
-void AddPose(CreatureModel& model, const Motion& motion, float phase, float probe) {
-  for (const Vertex& vertex : model.mesh.vertices) {
+void AddPose(std::vector<Vec4>& poses, const Mesh& mesh, const Motion& motion, float phase,
+             float probe) {
+  for (const Vertex& vertex : mesh.vertices) {
     const Vec3 position = motion.deform(vertex, phase);
     const auto movedAlong = [&](Vec3 direction) {
       Vertex beside = vertex;
@@ -25,12 +27,43 @@ void AddPose(CreatureModel& model, const Motion& motion, float phase, float prob
     const Vec3 normal =
         glm::cross(movedAlong(tangent), movedAlong(glm::cross(vertex.normal, tangent)));
     const float length = glm::length(normal);
-    model.poses.emplace_back(position, 1);
-    model.poses.emplace_back(length > 0 ? normal / length : vertex.normal, 0);
+    poses.emplace_back(position, 1);
+    poses.emplace_back(length > 0 ? normal / length : vertex.normal, 0);
   }
 }
 
+int FramesOf(const Motion& motion) { return std::max(motion.frames, 1); }
+
+std::size_t TexelsOf(const Mesh& mesh, const std::vector<Motion>& motions) {
+  std::size_t poses = 1;
+  for (const Motion& motion : motions) poses += FramesOf(motion) + 1;
+  return 2 * mesh.vertices.size() * poses;
+}
+
+std::vector<Vec4> BakePoses(const Mesh& mesh, const std::vector<Motion>& motions) {
+  std::vector<Vec4> poses;
+  poses.reserve(TexelsOf(mesh, motions));
+  for (const Vertex& vertex : mesh.vertices) {
+    poses.emplace_back(vertex.position, 1);
+    poses.emplace_back(vertex.normal, 0);
+  }
+  const float probe = Bounds(mesh).Radius() * kProbeShare;
+  for (const Motion& motion : motions) {
+    const int frames = FramesOf(motion);
+    for (int frame = 0; frame <= frames; ++frame) {
+      AddPose(poses, mesh, motion, static_cast<float>(frame) / static_cast<float>(frames), probe);
+    }
+  }
+  return poses;
+}
+
 }  // namespace
+
+struct CreatureModel::BakedPoses {
+  std::mutex mutex;
+  std::vector<Vec4> texels;
+  bool taken = false;
+};
 
 float CreatureModel::PoseAt(std::string_view clip, float phase) const {
   const auto found = std::ranges::find(clips, clip, &Clip::name);
@@ -39,23 +72,34 @@ float CreatureModel::PoseAt(std::string_view clip, float phase) const {
          std::clamp(phase, 0.0F, 1.0F) * static_cast<float>(found->frames);
 }
 
-CreatureModel BakeCreature(Mesh mesh, const std::vector<Motion>& motions) {
-  CreatureModel model{.mesh = std::move(mesh)};
-  for (const Vertex& vertex : model.mesh.vertices) {
-    model.poses.emplace_back(vertex.position, 1);
-    model.poses.emplace_back(vertex.normal, 0);
+std::vector<Vec4> CreatureModel::TakePoses() const {
+  {
+    const std::scoped_lock lock(baked->mutex);
+    if (!std::exchange(baked->taken, true)) return std::exchange(baked->texels, {});
   }
-  const float probe = Bounds(model.mesh).Radius() * kProbeShare;
+  return BakePoses(mesh, motions);
+}
+
+bool CreatureModel::HoldsPoses() const {
+  const std::scoped_lock lock(baked->mutex);
+  return !baked->taken;
+}
+
+CreatureModel BakeCreature(Mesh mesh, const std::vector<Motion>& motions) {
+  CreatureModel model{.mesh = std::move(mesh),
+                      .motions = motions,
+                      .baked = std::make_shared<CreatureModel::BakedPoses>()};
   int poses = 1;
   for (const Motion& motion : motions) {
-    const int frames = std::max(motion.frames, 1);
+    const int frames = FramesOf(motion);
     model.clips.push_back({.name = motion.name, .firstPose = poses, .frames = frames});
-    for (int frame = 0; frame <= frames; ++frame) {
-      AddPose(model, motion, static_cast<float>(frame) / static_cast<float>(frames), probe);
-    }
     poses += frames + 1;
   }
-  for (std::size_t at = 0; at < model.poses.size(); at += 2) model.reach.Include(model.poses[at]);
+  model.baked->texels = BakePoses(model.mesh, motions);
+  model.poseTexels = model.baked->texels.size();
+  for (std::size_t at = 0; at < model.baked->texels.size(); at += 2) {
+    model.reach.Include(model.baked->texels[at]);
+  }
   return model;
 }
 

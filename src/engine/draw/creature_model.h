@@ -1,7 +1,9 @@
 // A mesh with its animations worked out in advance, so that a whole crowd costs one draw.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,13 +34,26 @@ struct CreatureModel {
 
   Mesh mesh;
   std::vector<Clip> clips;
-  /// Pose after pose, a position and a normal for each vertex. Pose 0 is the mesh at rest.
-  std::vector<Vec4> poses;
+  std::vector<Motion> motions;
+  /// Of `TakePoses`: two for each vertex of each pose.
+  std::size_t poseTexels = 0;
   /// The box around every pose, which a limb that swings can leave far behind the mesh's.
   Bounds reach;
 
   /// The pose, with a fraction toward the next, at `phase` of a clip; at rest if there is none.
   float PoseAt(std::string_view clip, float phase) const;
+
+  /// Pose after pose, a position and a normal for each vertex. Pose 0 is the mesh at rest. The
+  /// poses of a crowd take megabytes, and once they are uploaded the painter needs them no more;
+  /// so the first call hands over the copy that was baked with the model, and any later one bakes
+  /// them again.
+  std::vector<Vec4> TakePoses() const;
+  /// Whether the copy baked with the model is still here.
+  bool HoldsPoses() const;
+
+  /// For `TakePoses`; shared, so that the model can be moved.
+  struct BakedPoses;
+  std::shared_ptr<BakedPoses> baked;
 };
 
 CreatureModel BakeCreature(Mesh mesh, const std::vector<Motion>& motions);

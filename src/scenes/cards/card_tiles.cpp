@@ -49,8 +49,7 @@ constexpr float kOutline = 2.2F;
 
 Picture FacePicture(const FaceRow& row) {
   const std::string model = std::visit([](auto kind) { return ModelNameOf(kind); }, row.kind);
-  const Deferred<Mesh> mesh([model] { return SmallMesh(model).Get(); });
-  return Picture(Portrait{.parts = {{mesh}},
+  return Picture(Portrait{.parts = {{SmallMesh(model)}},
                           .view = row.view,
                           .size = kFacePixels,
                           .outline = kFaceOutlinePixels,

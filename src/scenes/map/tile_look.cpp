@@ -65,8 +65,7 @@ std::string Spelled(std::string_view kind) {
 Node& AddFigure(Node& body, Deferred<Mesh> (*meshOf)(std::string_view), const std::string& model,
                 Shadow shadow) {
   Node& figure = body.AddChild();
-  const Deferred<Mesh> mesh([=] { return meshOf(model).Get(); });
-  figure.Add<MeshRenderer>(mesh, shadow);
+  figure.Add<MeshRenderer>(meshOf(model), shadow);
   return figure;
 }
 

@@ -223,6 +223,40 @@ TEST_F(RendererTest, EachOfACrowdFollowsItsOwnAnimatorInOneDraw) {
   EXPECT_EQ(renderer.Counts().drawCalls, 2);
 }
 
+TEST_F(RendererTest, ACrowdsPosesAreUploadedOnceAndNoCopyIsKept) {
+  std::atomic<int> bakes = 0;
+  const Motion slide{"slide", [&bakes](const Vertex& at, float phase) {
+                       ++bakes;
+                       return at.position + kForward * phase;
+                     }};
+  const auto model = Deferred<CreatureModel>::Of(BakeCreature(Tile(), {slide}));
+  const int baked = bakes;
+  Node& node = AddAt({0, 0, 0});
+  auto& creature = node.Add<CreatureRenderer>();
+  creature.model = model;
+  creature.shadow = {};
+  creature.tint = kRed;
+  creature.animator = node.Add<Animator>(Animator::Clips{{.name = "slide", .length = 1s}});
+  world.Wait(0.5s);
+  EXPECT_TRUE(model.Get().HoldsPoses());
+  EXPECT_TRUE(Shows(kRed, {0, 0, 0.5F}));
+  EXPECT_FALSE(model.Get().HoldsPoses()) << "the upload took them";
+
+  creature.animator = {};
+  node.Hide();
+  world.Step(700);
+  renderer.Draw(kSize);
+  node.Show();
+  EXPECT_TRUE(Shows(kRed)) << "at rest, long unseen";
+  EXPECT_EQ(bakes, baked) << "its uploaded poses were kept";
+
+  Renderer another;
+  const glm::ivec2 centre = camera.WorldToScreenPoint(Vec3(0));
+  const Color seen = another.Screenshot(kSize).At(centre.x, kSize.y - 1 - centre.y);
+  EXPECT_LT(glm::distance(seen, kRed), 0.1F) << "a renderer of its own bakes them again";
+  EXPECT_GT(bakes, baked);
+}
+
 TEST_F(RendererTest, AFrameWaitsForWhatIsInViewAndHasWhatIsHiddenMadeMeanwhile) {
   std::promise<void> begun;
   std::promise<void> mayFinish;

@@ -13,6 +13,15 @@ namespace wrigglet {
 template <typename Value>
 class AssetCache {
  public:
+  enum class Keep {
+    /// Until the asset goes, or has not been drawn for a while.
+    WhileDrawn,
+    /// Until the asset goes, for a value that is costly to make again.
+    WhileAlive,
+  };
+
+  explicit AssetCache(Keep keep = Keep::WhileDrawn) : keep_(keep) {}
+
   /// The arguments make the value if there is none yet. It lasts at least until `EndFrame`.
   template <typename... Arguments>
   Value& Get(const AssetKey& key, const Arguments&... arguments) {
@@ -27,8 +36,8 @@ class AssetCache {
 
   void EndFrame() {
     for (auto entry = entries_.begin(); entry != entries_.end();) {
-      const bool stale = World::Current().Frame() - entry->second.lastDrawn > kFramesKept ||
-                         entry->second.key.life.expired();
+      const bool unseen = World::Current().Frame() - entry->second.lastDrawn > kFramesKept;
+      const bool stale = (keep_ == Keep::WhileDrawn && unseen) || entry->second.key.life.expired();
       entry = stale ? entries_.erase(entry) : std::next(entry);
     }
   }
@@ -42,6 +51,7 @@ class AssetCache {
     std::int64_t lastDrawn = 0;
   };
 
+  Keep keep_;
   std::unordered_map<const void*, Entry> entries_;
 };
 

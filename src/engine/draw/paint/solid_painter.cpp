@@ -30,7 +30,7 @@ Vec4 EyeFor(const View& view, const Transform& placement) {
 }
 
 int RowsFor(const CreatureModel& model) {
-  return static_cast<int>(model.poses.size()) / kPoseTextureWidth + 1;
+  return static_cast<int>(model.poseTexels) / kPoseTextureWidth + 1;
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void SolidPainter::Geometry::SetIndices(std::span<const std::uint32_t> list, GLe
 
 SolidPainter::Poses::Poses(const CreatureModel& model)
     : texture(kPoseTextureWidth, RowsFor(model), GL_RGBA32F, GL_NEAREST) {
-  std::vector<Vec4> fullRows = model.poses;
+  std::vector<Vec4> fullRows = model.TakePoses();
   fullRows.resize(static_cast<std::size_t>(texture.Width()) * texture.Height(), Vec4(0));
   texture.Write(fullRows);
 }

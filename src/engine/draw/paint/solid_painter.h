@@ -88,7 +88,8 @@ class SolidPainter {
   gl::Program creature_;
   AssetCache<Bounds> bounds_;
   AssetCache<Geometry> geometry_;
-  AssetCache<Poses> poses_;
+  /// The model keeps no copy of what is uploaded, so these last as long as it does.
+  AssetCache<Poses> poses_{AssetCache<Poses>::Keep::WhileAlive};
   AssetCache<Pieces> pieces_;
   Geometry shrinking_{Mesh{}};
   std::vector<const Solid*> chosen_;

@@ -37,6 +37,8 @@ Pixels Bordered(const Pixels& pixels) {
   return bordered;
 }
 
+bool IsSmallest(glm::ivec2 size) { return std::min(size.x, size.y) <= kSmallestSide; }
+
 }  // namespace
 
 std::optional<PictureAtlas::Patch> PictureAtlas::Find(const Picture& picture, Vec2 box,
@@ -44,12 +46,24 @@ std::optional<PictureAtlas::Patch> PictureAtlas::Find(const Picture& picture, Ve
   auto known = entries_.find(picture.Id());
   if (known == entries_.end()) {
     Entry entry{.keptAlive = picture};
-    entry.levels.push_back({overlay.Develop(picture)});
+    entry.levels.emplace_back(overlay.Develop(picture));
     known = entries_.emplace(picture.Id(), std::move(entry)).first;
   }
-  Level& level = LevelFor(known->second, box);
-  if (!level.patch) level.patch = Place(level.pixels);
-  return level.patch;
+  Entry& entry = known->second;
+  const std::size_t index = LevelFor(entry, box);
+  if (!entry.levels[index].patch) {
+    entry.levels[index].patch = Place(*entry.levels[index].pixels);
+    if (entry.levels[index].patch) Placed(entry, index);
+  }
+  return entry.levels[index].patch;
+}
+
+std::size_t PictureAtlas::BytesHeld() const {
+  std::size_t bytes = 0;
+  for (const auto& [id, entry] : entries_) {
+    for (const Level& level : entry.levels) bytes += level.pixels ? level.pixels->rgba.size() : 0;
+  }
+  return bytes;
 }
 
 void PictureAtlas::Enlarge() {
@@ -64,16 +78,21 @@ void PictureAtlas::Clear() {
   full_ = false;
 }
 
-PictureAtlas::Level& PictureAtlas::LevelFor(Entry& entry, Vec2 box) {
+std::size_t PictureAtlas::LevelFor(Entry& entry, Vec2 box) {
   for (std::size_t i = 0;; ++i) {
-    const Pixels& pixels = entry.levels[i].pixels;
-    const Vec2 density = Vec2(pixels.width, pixels.height) / box;
-    if (std::max(density.x, density.y) <= kMostTexelsPerPixel ||
-        std::min(pixels.width, pixels.height) <= kSmallestSide) {
-      return entry.levels[i];
-    }
-    if (i + 1 == entry.levels.size()) entry.levels.push_back({Halved(pixels)});
+    const glm::ivec2 size = entry.levels[i].size;
+    const Vec2 density = Vec2(size) / box;
+    if (std::max(density.x, density.y) <= kMostTexelsPerPixel || IsSmallest(size)) return i;
+    if (i + 1 == entry.levels.size()) entry.levels.emplace_back(Halved(*entry.levels[i].pixels));
   }
+}
+
+void PictureAtlas::Placed(Entry& entry, std::size_t level) {
+  const bool isLast = level + 1 == entry.levels.size();
+  if (isLast && !IsSmallest(entry.levels[level].size)) {
+    entry.levels.emplace_back(Halved(*entry.levels[level].pixels));
+  }
+  entry.levels[level].pixels.reset();
 }
 
 std::optional<PictureAtlas::Patch> PictureAtlas::Place(const Pixels& pixels) {

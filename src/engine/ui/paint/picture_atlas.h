@@ -1,8 +1,10 @@
 // One texture for all the pictures on show, each at about the size at which it is shown.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/draw/gl/objects.h"
@@ -27,6 +29,8 @@ class PictureAtlas {
   void Clear();
   void Enlarge();
   const gl::Texture& GetTexture() const { return texture_; }
+  /// Of pixels that are kept outside the texture.
+  std::size_t BytesHeld() const;
 
  private:
   /// Without a GPU the larger one takes a tenth of a second to make, so it waits until it is
@@ -35,16 +39,24 @@ class PictureAtlas {
   static constexpr int kLargestSide = 2048;
 
   struct Level {
-    Pixels pixels;
+    explicit Level(Pixels made) : size(made.width, made.height), pixels(std::move(made)) {}
+
+    glm::ivec2 size;
+    /// Only until it is in the texture. Pictures take megabytes, and most are shown at one size.
+    std::optional<Pixels> pixels;
     std::optional<Patch> patch;
   };
 
   struct Entry {
     Picture keptAlive;
-    std::vector<Level> levels;  ///< Each half the size of the one before.
+    /// Each half the size of the one before. The last holds its pixels unless it is the smallest.
+    std::vector<Level> levels;
   };
 
-  static Level& LevelFor(Entry& entry, Vec2 box);
+  /// Its index.
+  static std::size_t LevelFor(Entry& entry, Vec2 box);
+  /// Lets the level's pixels go, but makes the level below first, for when the picture shrinks.
+  static void Placed(Entry& entry, std::size_t level);
   std::optional<Patch> Place(const Pixels& pixels);
 
   gl::Texture texture_{kFirstSide, kFirstSide};

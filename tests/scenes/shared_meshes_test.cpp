@@ -1,0 +1,45 @@
+// What a whole game holds of the models' shared meshes.
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "art/models.h"
+#include "support/test_game.h"
+
+namespace wrigglet {
+namespace {
+
+/// Notes how many shared meshes are held whenever a map comes up.
+class MapWatch : public TestGame {
+ public:
+  using TestGame::TestGame;
+
+  void StepFrame() override {
+    TestGame::StepFrame();
+    const Screen screen = CurrentScreen();
+    if (std::exchange(screen_, screen) == screen) return;
+    if (screen == Screen::AnimalMap || screen == Screen::FoodMap)
+      held.push_back(SharedMeshesHeld());
+  }
+
+  std::vector<std::size_t> held;
+
+ private:
+  std::optional<Screen> screen_;
+};
+
+TEST(SharedMeshes, EveryMapOfAWholeGameHoldsAsManyAsTheFirst) {
+  MapWatch game;
+  PlayAll(game);
+  ASSERT_GT(game.held.size(), 20U);
+  EXPECT_GT(game.held.front(), 0U);
+  for (std::size_t i = 1; i < game.held.size(); ++i) {
+    EXPECT_EQ(game.held[i], game.held.front()) << "map " << i;
+  }
+}
+
+}  // namespace
+}  // namespace wrigglet
