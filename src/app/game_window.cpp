@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -65,10 +66,15 @@ GameWindow::GameWindow(const Options& options)
   QuitOnHangUp();
   World& world = World::Current();
   // The workers mesh the first level while the window opens and the loading screen is up, which
-  // stays until they are done: the level's first frame then has nothing to wait for.
+  // stays until they are done and every way of drawing is rehearsed: the level's first frame then
+  // has nothing to wait for.
   ApplyRemoteDefaults();
   MakeFirstScreen();
-  world.HoldSceneLoads([](int index) { return index != kGameSceneIndex || MakeFirstScreen(); });
+  world.HoldSceneLoads([this](int index) {
+    if (index != kGameSceneIndex) return true;
+    const bool isMade = MakeFirstScreen();
+    return isMade && isRehearsed_;
+  });
 
   graphics_.emplace(Graphics::Options{.title = "Wrigglet", .size = options.size});
   renderer_.emplace();
@@ -130,7 +136,9 @@ void GameWindow::PlayFrame() {
   World::Current().screen = FitPlayArea(size).size;
   Step(step);
   renderer_->Draw(size);
-  if (World::Current().SceneIndex() != kGameSceneIndex) renderer_->Rehearse();
+  if (!std::exchange(isFirstFrame_, false) && World::Current().SceneIndex() != kGameSceneIndex) {
+    isRehearsed_ = !renderer_->Rehearse(size);
+  }
   graphics_->Present();
   std::this_thread::sleep_until(now + kShortestFrame);
 }

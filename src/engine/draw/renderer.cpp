@@ -37,9 +37,7 @@ class Renderer::Passes final : public Overlay {
     const PlayArea area = FitPlayArea(windowSize);
     counts_ = {};
     if (!frame_ || frame_->Size() != area.size) frame_.emplace(area.size);
-    // A window wider than the play area shows the world beside it too; the interface keeps to the
-    // play area.
-    const glm::ivec2 worldSize{std::max(windowSize.x, area.size.x), area.size.y};
+    const glm::ivec2 worldSize = WorldSize(windowSize);
     const bool isWide = worldSize != area.size;
     if (!isWide) {
       wide_.reset();
@@ -68,11 +66,18 @@ class Renderer::Passes final : public Overlay {
     PrepareEverythingUnder(scene);
   }
 
-  bool Rehearse() {
+  bool Rehearse(glm::ivec2 windowSize) {
     if (!rehearsal_) return false;
-    if (rehearsal_->DrawNext(views_, screen_)) return true;
+    if (rehearsal_->DrawNext(views_, screen_, WorldSize(windowSize))) return true;
     rehearsal_.reset();
     return false;
+  }
+
+  /// A window wider than the play area shows the world beside it too; the interface keeps to the
+  /// play area.
+  static glm::ivec2 WorldSize(glm::ivec2 windowSize) {
+    const glm::ivec2 area = FitPlayArea(windowSize).size;
+    return {std::max(windowSize.x, area.x), area.y};
   }
 
   glm::ivec2 Size() const override { return frame_->Size(); }
@@ -177,7 +182,7 @@ Pixels Renderer::Screenshot(glm::ivec2 windowSize) {
   return window.Read();
 }
 
-bool Renderer::Rehearse() { return passes_->Rehearse(); }
+bool Renderer::Rehearse(glm::ivec2 windowSize) { return passes_->Rehearse(windowSize); }
 
 DrawCounts Renderer::Counts() const { return passes_->Counts(); }
 

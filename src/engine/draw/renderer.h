@@ -23,9 +23,9 @@ class Renderer {
   /// make that rare, the first frame of a scene sets the workers on all that is hidden in it.
   void Draw(glm::ivec2 windowSize);
 
-  /// Draws the next scene of a `Rehearsal`, off screen; false once all are drawn. For the frames of
-  /// a loading screen, which have time to spare.
-  bool Rehearse();
+  /// Draws the next scene of a `Rehearsal` for a window of that size, off screen; false once all
+  /// are drawn. For the frames of a loading screen, which have time to spare.
+  bool Rehearse(glm::ivec2 windowSize);
 
   /// What a window of that size would show. See `SavePng`.
   Pixels Screenshot(glm::ivec2 windowSize);

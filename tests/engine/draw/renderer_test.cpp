@@ -337,9 +337,9 @@ TEST_F(RendererTest, ARehearsalDrawsEachOfItsScenesOnceAndLeavesTheFramesAsTheyW
   const Pixels expected = unrehearsed.Screenshot(kSize);
 
   int scenes = 0;
-  for (renderer.Draw(kSize); renderer.Rehearse(); renderer.Draw(kSize)) ++scenes;
+  for (renderer.Draw(kSize); renderer.Rehearse(kSize); renderer.Draw(kSize)) ++scenes;
   EXPECT_EQ(scenes, Rehearsal::Count());
-  EXPECT_FALSE(renderer.Rehearse());
+  EXPECT_FALSE(renderer.Rehearse(kSize));
   EXPECT_EQ(renderer.Screenshot(kSize).rgba, expected.rgba);
 }
 

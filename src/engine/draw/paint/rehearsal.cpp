@@ -1,6 +1,7 @@
 #include "engine/draw/paint/rehearsal.h"
 
 #include <array>
+#include <bit>
 
 #include <glm/ext/matrix_transform.hpp>
 
@@ -63,9 +64,10 @@ namespace {
 
 using Scene = void (*)(DrawList& list, const Rehearsal::Props& props);
 
-// Each adds one way of drawing to those before. Scenery is drawn once and then kept, so it comes
-// twice.
-constexpr std::array<Scene, 9> kScenes{
+// Each adds one way of drawing to those before. The first only sums the samples up. Scenery is
+// drawn once and then kept, so it comes twice.
+constexpr std::array<Scene, 10> kScenes{
+    [](DrawList& /*list*/, const Rehearsal::Props& /*props*/) {},
     [](DrawList& list, const Rehearsal::Props& props) {
       list.scenery.solids.push_back(props.Rigid());
     },
@@ -101,16 +103,30 @@ constexpr std::array<Scene, 9> kScenes{
 Rehearsal::Rehearsal() : props_(std::make_unique<Props>()) {}
 Rehearsal::~Rehearsal() = default;
 
-bool Rehearsal::DrawNext(ViewPainter& views, ScreenPainter& screen) {
+bool Rehearsal::DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 worldSize) {
   if (next_ == Count()) return false;
+  const glm::ivec2 size = Miniature(worldSize);
+  if (!world_ || world_->Size() != size) {
+    world_.emplace(size);
+    frame_.emplace(size);
+  }
   DrawList list;
   list.Reset(FromAbove(), DrawList::Patience::Wait);
   kScenes.at(next_++)(list, *props_);
-  views.Paint(list, world_, {}, kBackground);
-  world_.ResolveInto(frame_);
-  screen.Blur(frame_, list.blurSize);
+  views.Paint(list, *world_, {}, kBackground);
+  world_->ResolveInto(*frame_);
+  screen.Blur(*frame_, list.blurSize);
   views.EndFrame();
   return true;
+}
+
+glm::ivec2 Rehearsal::Miniature(glm::ivec2 size) {
+  constexpr int kEven = 4;
+  constexpr int kOdd = 3;
+  const auto side = [](int extent) {
+    return std::has_single_bit(static_cast<unsigned>(extent)) ? kEven : kOdd;
+  };
+  return {side(size.x), side(size.y)};
 }
 
 int Rehearsal::Count() { return static_cast<int>(kScenes.size()); }

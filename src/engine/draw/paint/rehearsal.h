@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/draw/gl/render_target.h"
 #include "engine/draw/paint/screen_painter.h"
@@ -18,9 +19,14 @@ class Rehearsal {
   Rehearsal& operator=(const Rehearsal&) = delete;
   ~Rehearsal();
 
-  /// Draws the next scene with `views` and `screen`, which must be those that draw the frames;
-  /// false once there is none left. Each is small, so that a frame can afford one.
-  bool DrawNext(ViewPainter& views, ScreenPainter& screen);
+  /// Draws the next scene with `views` and `screen`, which must be those that draw the frames of
+  /// `worldSize`; false once there is none left. Each is small, and most make the driver compile
+  /// one shader at most, so that a frame can afford one.
+  bool DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 worldSize);
+
+  /// A few pixels across, with a side that is a power of two where `size` has one: the driver
+  /// compiles a shader anew for a picture whose sides are of the other kind.
+  static glm::ivec2 Miniature(glm::ivec2 size);
 
   /// The scenes in all.
   static int Count();
@@ -30,8 +36,8 @@ class Rehearsal {
 
  private:
   std::unique_ptr<Props> props_;
-  gl::SmoothTarget world_{{4, 4}};
-  gl::RenderTarget frame_{{4, 4}};
+  std::optional<gl::SmoothTarget> world_;
+  std::optional<gl::RenderTarget> frame_;
   int next_ = 0;
 };
 

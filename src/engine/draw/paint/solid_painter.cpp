@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <utility>
 
@@ -29,8 +30,12 @@ Vec4 EyeFor(const View& view, const Transform& placement) {
   return {placement.Unapply(placement.position - view.rotation * kForward), 0};
 }
 
+/// Never a power of two: a driver without a GPU compiles a shader for each kind of texture that it
+/// reads, and a rehearsal can then show it every creature with one (see `Rehearsal`).
 int RowsFor(const CreatureModel& model) {
-  return static_cast<int>(model.poses.size()) / kPoseTextureWidth + 1;
+  int rows = static_cast<int>(model.poses.size()) / kPoseTextureWidth + 1;
+  while (std::has_single_bit(static_cast<unsigned>(rows))) ++rows;
+  return rows;
 }
 
 }  // namespace
