@@ -5,7 +5,6 @@
 #include <memory>
 #include <random>
 #include <thread>
-#include <utility>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -136,9 +135,7 @@ void GameWindow::PlayFrame() {
   World::Current().screen = FitPlayArea(size).size;
   Step(step);
   renderer_->Draw(size);
-  if (!std::exchange(isFirstFrame_, false) && World::Current().SceneIndex() != kGameSceneIndex) {
-    isRehearsed_ = !renderer_->Rehearse(size);
-  }
+  if (World::Current().SceneIndex() != kGameSceneIndex) isRehearsed_ = !renderer_->Rehearse(size);
   graphics_->Present();
   std::this_thread::sleep_until(now + kShortestFrame);
 }

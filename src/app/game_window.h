@@ -51,8 +51,6 @@ class GameWindow {
   std::optional<Renderer> renderer_;
   std::optional<PointerEvents> pointers_;
   Clock::time_point lastFrame_;
-  /// The first frame of the loading screen has shaders of its own to compile.
-  bool isFirstFrame_ = true;
   bool isRehearsed_ = false;
   bool closed_ = false;
 };

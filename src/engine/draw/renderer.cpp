@@ -1,10 +1,12 @@
 #include "engine/draw/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "engine/draw/graphics.h"
 #include "engine/draw/look_ahead.h"
+#include "engine/draw/paint/backstage.h"
 #include "engine/draw/paint/darkroom.h"
 #include "engine/draw/paint/rehearsal.h"
 #include "engine/draw/paint/screen_painter.h"
@@ -17,6 +19,7 @@ namespace wrigglet {
 namespace {
 
 constexpr Color kBarColor = Rgb(0x2b2238);
+constexpr auto kQuickScenes = std::chrono::milliseconds(4);
 constexpr GLuint kWindowFramebuffer = 0;
 
 void ClearTo(Color color) { glClearBufferfv(GL_COLOR, 0, &color.r); }
@@ -68,8 +71,16 @@ class Renderer::Passes final : public Overlay {
 
   bool Rehearse(glm::ivec2 windowSize) {
     if (!rehearsal_) return false;
-    if (rehearsal_->DrawNext(views_, screen_, WorldSize(windowSize))) return true;
+    if (!backstage_) backstage_.emplace(WorldSize(windowSize));
+    if (!backstage_->IsOver()) return true;
+    // What the driver has compiled already is quick to draw, so a frame goes on until a scene
+    // takes a while.
+    const auto start = std::chrono::steady_clock::now();
+    while (rehearsal_->DrawNext(views_, screen_, WorldSize(windowSize))) {
+      if (std::chrono::steady_clock::now() - start > kQuickScenes) return true;
+    }
     rehearsal_.reset();
+    backstage_.reset();
     return false;
   }
 
@@ -160,6 +171,7 @@ class Renderer::Passes final : public Overlay {
   Darkroom darkroom_{views_};
   UiPainter interface_;
   std::optional<Rehearsal> rehearsal_{std::in_place};
+  std::optional<Backstage> backstage_;
   std::optional<gl::SmoothTarget> world_;
   std::optional<gl::RenderTarget> frame_;
   /// The world across a window that is wider than the play area.

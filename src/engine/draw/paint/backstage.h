@@ -1,0 +1,33 @@
+// The rehearsal once more, ahead of the frames: on a thread of its own, with an OpenGL context of
+// its own. The driver keeps what it compiles in its cache on disk, where the frames' own rehearsal
+// finds it, so the frames go on while the compiler works.
+#pragma once
+
+#include <atomic>
+#include <thread>
+
+#include <glm/ext/vector_int2.hpp>
+
+namespace wrigglet {
+
+class Backstage {
+ public:
+  /// Starts at once, for frames that draw a world of `worldSize`.
+  explicit Backstage(glm::ivec2 worldSize);
+  Backstage(const Backstage&) = delete;
+  Backstage& operator=(const Backstage&) = delete;
+  /// Waits for the rehearsal to end.
+  ~Backstage();
+
+  /// Also when it could not begin: a driver without a context of this kind, or without a cache,
+  /// leaves the frames to compile everything themselves.
+  bool IsOver() const { return isOver_; }
+
+ private:
+  void Rehearse(glm::ivec2 worldSize);
+
+  std::atomic<bool> isOver_ = false;
+  std::jthread thread_;
+};
+
+}  // namespace wrigglet
