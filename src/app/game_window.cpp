@@ -134,8 +134,12 @@ void GameWindow::PlayFrame() {
   const glm::ivec2 size = graphics_->SizeInPixels();
   World::Current().screen = FitPlayArea(size).size;
   Step(step);
-  renderer_->Draw(size);
-  if (World::Current().SceneIndex() != kGameSceneIndex) isRehearsed_ = !renderer_->Rehearse(size);
+  if (World::Current().SceneIndex() == kGameSceneIndex) {
+    renderer_->Draw(size);
+  } else {
+    renderer_->DrawOpening(size);
+    isRehearsed_ = !renderer_->Rehearse(size);
+  }
   graphics_->Present();
   std::this_thread::sleep_until(now + kShortestFrame);
 }

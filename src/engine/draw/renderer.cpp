@@ -69,6 +69,23 @@ class Renderer::Passes final : public Overlay {
     PrepareEverythingUnder(scene);
   }
 
+  /// Until the interface has been rehearsed backstage, the window shows the bars' colour alone:
+  /// the frames go on, and the interface's first frame finds its shaders compiled. The first of
+  /// these frames rehearses the copy into the window, which has no context but this one.
+  bool ShowsBareWindow(GLuint framebuffer, glm::ivec2 windowSize) {
+    if (!rehearsal_) return false;
+    if (!backstage_) {
+      backstage_.emplace(WorldSize(windowSize));
+      RehearseShowing(framebuffer, windowSize);
+    }
+    if (backstage_->IsInterfaceRehearsed()) return false;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, windowSize.x, windowSize.y);
+    ClearTo(kBarColor);
+    return true;
+  }
+
   bool Rehearse(glm::ivec2 windowSize) {
     if (!rehearsal_) return false;
     if (!backstage_) backstage_.emplace(WorldSize(windowSize));
@@ -131,6 +148,17 @@ class Renderer::Passes final : public Overlay {
     screen_.Blur(into, blurSize);
   }
 
+  static void RehearseShowing(GLuint framebuffer, glm::ivec2 windowSize) {
+    for (const glm::ivec2 shown : {FitPlayArea(windowSize).size, WorldSize(windowSize)}) {
+      const gl::RenderTarget miniature(Rehearsal::Miniature(shown));
+      const glm::ivec2 size = miniature.Size();
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, miniature.Id());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+      glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+    }
+  }
+
   static void CopyMiddle(const gl::RenderTarget& from, const gl::RenderTarget& into) {
     const int left = (from.Size().x - into.Size().x) / 2;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Id());
@@ -141,10 +169,7 @@ class Renderer::Passes final : public Overlay {
 
   void PrepareOverlay() {
     frame_->Bind();
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    UseInterfaceState();
   }
 
   void Show(GLuint framebuffer, const PlayArea& area, glm::ivec2 windowSize) {
@@ -185,6 +210,10 @@ void Renderer::Draw(glm::ivec2 windowSize) {
   passes_->RequestWhatIsInView();
   passes_->LookAhead();
   passes_->Draw(kWindowFramebuffer, windowSize);
+}
+
+void Renderer::DrawOpening(glm::ivec2 windowSize) {
+  if (!passes_->ShowsBareWindow(kWindowFramebuffer, windowSize)) Draw(windowSize);
 }
 
 Pixels Renderer::Screenshot(glm::ivec2 windowSize) {

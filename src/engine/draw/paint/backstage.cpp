@@ -8,7 +8,9 @@
 #include <EGL/eglext.h>
 
 #include "engine/base/log.h"
+#include "engine/draw/paint/asset_cache.h"
 #include "engine/draw/paint/rehearsal.h"
+#include "engine/ui/painter.h"
 
 namespace wrigglet {
 namespace {
@@ -69,8 +71,12 @@ Backstage::~Backstage() = default;
 
 void Backstage::Rehearse(glm::ivec2 worldSize) {
   try {
+    const WithoutWorld withoutWorld;
     const WindowlessContext context;
     if (context) {
+      const gl::RenderTarget frame(Rehearsal::Miniature(worldSize));
+      UiPainter().Rehearse();
+      isInterfaceRehearsed_ = true;
       DrawCounts counts;
       ScreenPainter screen(counts);
       ViewPainter views(counts, screen);
@@ -82,6 +88,7 @@ void Backstage::Rehearse(glm::ivec2 worldSize) {
   } catch (const std::exception& error) {
     LogWarning("the shaders could not be rehearsed ahead: {}", error.what());
   }
+  isInterfaceRehearsed_ = true;
   isOver_ = true;
 }
 

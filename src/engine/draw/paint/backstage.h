@@ -22,10 +22,13 @@ class Backstage {
   /// Also when it could not begin: a driver without a context of this kind, or without a cache,
   /// leaves the frames to compile everything themselves.
   bool IsOver() const { return isOver_; }
+  /// Which comes first.
+  bool IsInterfaceRehearsed() const { return isInterfaceRehearsed_; }
 
  private:
   void Rehearse(glm::ivec2 worldSize);
 
+  std::atomic<bool> isInterfaceRehearsed_ = false;
   std::atomic<bool> isOver_ = false;
   std::jthread thread_;
 };
