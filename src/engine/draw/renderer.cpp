@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 
+#include "engine/draw/gl/ways.h"
 #include "engine/draw/graphics.h"
 #include "engine/draw/look_ahead.h"
 #include "engine/draw/paint/backstage.h"
@@ -23,6 +24,13 @@ constexpr auto kQuickScenes = std::chrono::milliseconds(4);
 constexpr GLuint kWindowFramebuffer = 0;
 
 void ClearTo(Color color) { glClearBufferfv(GL_COLOR, 0, &color.r); }
+
+/// Copies all of the picture bound for reading to a place of the same size.
+void CopyWhole(glm::ivec2 size, glm::ivec2 from, glm::ivec2 to) {
+  gl::NoteCopy(gl::PictureKind(size, GL_RGBA8, GL_NEAREST));
+  glBlitFramebuffer(from.x, from.y, from.x + size.x, from.y + size.y, to.x, to.y, to.x + size.x,
+                    to.y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
 
 View ViewOf(const Camera& camera, float widen) {
   const Transform placement = camera.GetNode().Global();
@@ -74,10 +82,7 @@ class Renderer::Passes final : public Overlay {
   /// these frames rehearses the copy into the window, which has no context but this one.
   bool ShowsBareWindow(GLuint framebuffer, glm::ivec2 windowSize) {
     if (!rehearsal_) return false;
-    if (!backstage_) {
-      backstage_.emplace(WorldSize(windowSize));
-      RehearseShowing(framebuffer, windowSize);
-    }
+    BeginRehearsing(framebuffer, windowSize);
     if (backstage_->IsInterfaceRehearsed()) return false;
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
@@ -88,7 +93,7 @@ class Renderer::Passes final : public Overlay {
 
   bool Rehearse(glm::ivec2 windowSize) {
     if (!rehearsal_) return false;
-    if (!backstage_) backstage_.emplace(WorldSize(windowSize));
+    BeginRehearsing(kWindowFramebuffer, windowSize);
     if (!backstage_->IsOver()) return true;
     // What the driver has compiled already is quick to draw, so a frame goes on until a scene
     // takes a while.
@@ -148,14 +153,18 @@ class Renderer::Passes final : public Overlay {
     screen_.Blur(into, blurSize);
   }
 
+  void BeginRehearsing(GLuint framebuffer, glm::ivec2 windowSize) {
+    if (backstage_) return;
+    backstage_.emplace(WorldSize(windowSize));
+    RehearseShowing(framebuffer, windowSize);
+  }
+
   static void RehearseShowing(GLuint framebuffer, glm::ivec2 windowSize) {
     for (const glm::ivec2 shown : {FitPlayArea(windowSize).size, WorldSize(windowSize)}) {
       const gl::RenderTarget miniature(Rehearsal::Miniature(shown));
-      const glm::ivec2 size = miniature.Size();
       glBindFramebuffer(GL_READ_FRAMEBUFFER, miniature.Id());
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-      glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                        GL_NEAREST);
+      CopyWhole(miniature.Size(), glm::ivec2(0), glm::ivec2(0));
     }
   }
 
@@ -163,8 +172,7 @@ class Renderer::Passes final : public Overlay {
     const int left = (from.Size().x - into.Size().x) / 2;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into.Id());
-    glBlitFramebuffer(left, 0, left + into.Size().x, into.Size().y, 0, 0, into.Size().x,
-                      into.Size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    CopyWhole(into.Size(), {left, 0}, glm::ivec2(0));
   }
 
   void PrepareOverlay() {
@@ -178,14 +186,10 @@ class Renderer::Passes final : public Overlay {
     if (area.size != windowSize) ClearTo(kBarColor);
     if (wide_) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, wide_->Id());
-      const glm::ivec2 size = wide_->Size();
-      glBlitFramebuffer(0, 0, size.x, size.y, 0, area.origin.y, size.x, area.origin.y + size.y,
-                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      CopyWhole(wide_->Size(), glm::ivec2(0), {0, area.origin.y});
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->Id());
-    const glm::ivec2 end = area.origin + area.size;
-    glBlitFramebuffer(0, 0, area.size.x, area.size.y, area.origin.x, area.origin.y, end.x, end.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    CopyWhole(area.size, glm::ivec2(0), area.origin);
   }
 
   DrawCounts counts_;

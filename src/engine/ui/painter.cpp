@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/draw/gl/ways.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
 #include "engine/ui/paint/picture_atlas.h"
@@ -135,6 +136,7 @@ class UiPainter::Tools {
     if (batch.material == UiMaterial::Text) letters_.Bind();
     layout_.Bind();
     vertices_.Upload(batch.vertices);
+    gl::NoteDraw();
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
   }
 

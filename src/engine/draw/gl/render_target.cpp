@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/draw/gl/ways.h"
 #include "engine/draw/graphics.h"
 
 namespace wrigglet::gl {
@@ -75,6 +76,7 @@ void SmoothTarget::Bind() const {
 void SmoothTarget::ResolveInto(const RenderTarget& target) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Id());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Id());
+  NoteCopy(PictureKind(size_, GL_RGBA8, GL_NEAREST, kSamples));
   glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());

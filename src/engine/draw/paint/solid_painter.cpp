@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/draw/gl/ways.h"
 #include "engine/draw/paint/solid_shaders.h"
 
 namespace wrigglet {
@@ -162,6 +163,7 @@ void SolidPainter::Draw(Geometry& geometry, std::span<const Solid* const> batch)
   // In a left-handed space the outward faces are the clockwise ones.
   glFrontFace(Volume(first) < 0 ? GL_CCW : GL_CW);
   (first.tint.a < 1 ? glEnable : glDisable)(GL_BLEND);
+  gl::NoteDraw();
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(geometry.indexCount), GL_UNSIGNED_INT,
                           nullptr, static_cast<GLsizei>(batch.size()));
   counts_->AddCall(geometry.indexCount / 3 * batch.size());
