@@ -92,7 +92,7 @@ class Renderer::Passes final : public Overlay {
   }
 
   bool Rehearse(glm::ivec2 windowSize) {
-    if (!rehearsal_) return false;
+    if (!rehearsal_) return PrepareWorldTarget(windowSize);
     BeginRehearsing(kWindowFramebuffer, windowSize);
     if (!backstage_->IsOver()) return true;
     // What the driver has compiled already is quick to draw, so a frame goes on until a scene
@@ -103,7 +103,16 @@ class Renderer::Passes final : public Overlay {
     }
     rehearsal_.reset();
     backstage_.reset();
-    return false;
+    return true;
+  }
+
+  /// The target that the world is drawn into takes a while to make at a large size, so it is made
+  /// before the first frame that draws a world. True if it had to be.
+  bool PrepareWorldTarget(glm::ivec2 windowSize) {
+    const glm::ivec2 size = WorldSize(windowSize);
+    if (world_ && world_->Size() == size) return false;
+    world_.emplace(size);
+    return true;
   }
 
   /// A window wider than the play area shows the world beside it too; the interface keeps to the

@@ -3,6 +3,7 @@
 #define EGL_EGL_PROTOTYPES 1
 #include <array>
 #include <exception>
+#include <functional>
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -13,12 +14,11 @@
 #include "engine/ui/painter.h"
 
 namespace wrigglet {
-namespace {
 
-/// A context that draws only into pictures of its own: it needs no window, nor a display.
-class WindowlessContext {
+/// The driver without a window system: its contexts draw only into pictures of their own.
+class Backstage::Display {
  public:
-  WindowlessContext() {
+  Display() {
     const auto getDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
         eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (getDisplay == nullptr) return;
@@ -27,69 +27,83 @@ class WindowlessContext {
       display_ = EGL_NO_DISPLAY;
       return;
     }
-    eglBindAPI(EGL_OPENGL_ES_API);
     // Any kind of surface will do, since it draws into none.
     constexpr std::array<EGLint, 5> kEs3{EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE,
                                          EGL_PBUFFER_BIT, EGL_NONE};
-    EGLConfig config = nullptr;
     EGLint configs = 0;
-    if (eglChooseConfig(display_, kEs3.data(), &config, 1, &configs) != EGL_TRUE || configs < 1) {
-      return;
-    }
-    constexpr std::array<EGLint, 5> kVersion{EGL_CONTEXT_MAJOR_VERSION, 3,
-                                             EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
-    context_ = eglCreateContext(display_, config, EGL_NO_CONTEXT, kVersion.data());
-    if (context_ != EGL_NO_CONTEXT &&
-        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) != EGL_TRUE) {
-      eglDestroyContext(display_, context_);
-      context_ = EGL_NO_CONTEXT;
+    if (eglChooseConfig(display_, kEs3.data(), &config_, 1, &configs) != EGL_TRUE || configs < 1) {
+      config_ = nullptr;
     }
   }
-  WindowlessContext(const WindowlessContext&) = delete;
-  WindowlessContext& operator=(const WindowlessContext&) = delete;
-  ~WindowlessContext() {
-    if (context_ != EGL_NO_CONTEXT) {
-      eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-      eglDestroyContext(display_, context_);
-    }
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+  ~Display() {
     if (display_ != EGL_NO_DISPLAY) eglTerminate(display_);
+  }
+
+  /// Runs `draw` on this thread with a context of its own, unless none can be made.
+  void InContext(const std::function<void()>& draw) const {
+    if (config_ == nullptr) return;
+    eglBindAPI(EGL_OPENGL_ES_API);
+    constexpr std::array<EGLint, 5> kVersion{EGL_CONTEXT_MAJOR_VERSION, 3,
+                                             EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+    EGLContext context = eglCreateContext(display_, config_, EGL_NO_CONTEXT, kVersion.data());
+    if (context == EGL_NO_CONTEXT) return;
+    if (eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context) == EGL_TRUE) {
+      try {
+        const WithoutWorld withoutWorld;
+        draw();
+        glFinish();
+      } catch (const std::exception& error) {
+        LogWarning("the shaders could not be rehearsed ahead: {}", error.what());
+      }
+      eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    }
+    eglDestroyContext(display_, context);
     eglReleaseThread();
   }
 
-  explicit operator bool() const { return context_ != EGL_NO_CONTEXT; }
-
  private:
   EGLDisplay display_ = EGL_NO_DISPLAY;
-  EGLContext context_ = EGL_NO_CONTEXT;
+  EGLConfig config_ = nullptr;
 };
 
-}  // namespace
-
-Backstage::Backstage(glm::ivec2 worldSize) : thread_([this, worldSize] { Rehearse(worldSize); }) {}
+Backstage::Backstage(glm::ivec2 worldSize)
+    : partsLeft_(static_cast<int>(Rehearsal::Parts().size())),
+      thread_([this, worldSize] { Rehearse(worldSize); }) {}
 
 Backstage::~Backstage() = default;
 
+// Opening the display takes a while too.
 void Backstage::Rehearse(glm::ivec2 worldSize) {
-  try {
-    const WithoutWorld withoutWorld;
-    const WindowlessContext context;
-    if (context) {
-      const gl::RenderTarget frame(Rehearsal::Miniature(worldSize));
-      UiPainter().Rehearse();
-      isInterfaceRehearsed_ = true;
-      DrawCounts counts;
-      ScreenPainter screen(counts);
-      ViewPainter views(counts, screen);
-      Rehearsal rehearsal;
-      while (rehearsal.DrawNext(views, screen, worldSize)) {
-      }
-      glFinish();
-    }
-  } catch (const std::exception& error) {
-    LogWarning("the shaders could not be rehearsed ahead: {}", error.what());
+  const Display display;
+  std::vector<std::jthread> parts;
+  parts.emplace_back([this, &display] { RehearseInterface(display); });
+  for (const auto& [first, end] : Rehearsal::Parts()) {
+    parts.emplace_back([this, &display, first, end, worldSize] {
+      RehearseScenes(display, first, end, worldSize);
+    });
   }
+}
+
+void Backstage::RehearseInterface(const Display& display) {
+  display.InContext([] {
+    const gl::RenderTarget frame({1, 1});
+    UiPainter().Rehearse();
+  });
   isInterfaceRehearsed_ = true;
-  isOver_ = true;
+}
+
+void Backstage::RehearseScenes(const Display& display, int first, int end, glm::ivec2 worldSize) {
+  display.InContext([first, end, worldSize] {
+    DrawCounts counts;
+    ScreenPainter screen(counts);
+    ViewPainter views(counts, screen);
+    Rehearsal rehearsal(first, end);
+    while (rehearsal.DrawNext(views, screen, worldSize)) {
+    }
+  });
+  --partsLeft_;
 }
 
 }  // namespace wrigglet

@@ -1,6 +1,6 @@
-// The rehearsal once more, ahead of the frames: on a thread of its own, with an OpenGL context of
-// its own. The driver keeps what it compiles in its cache on disk, where the frames' own rehearsal
-// finds it, so the frames go on while the compiler works.
+// The rehearsal once more, ahead of the frames: on threads of its own, each with an OpenGL context
+// of its own. The driver keeps what it compiles in its cache on disk, where the frames' own
+// rehearsal finds it, so the frames go on while the compiler works.
 #pragma once
 
 #include <atomic>
@@ -21,15 +21,19 @@ class Backstage {
 
   /// Also when it could not begin: a driver without a context of this kind, or without a cache,
   /// leaves the frames to compile everything themselves.
-  bool IsOver() const { return isOver_; }
-  /// Which comes first.
+  bool IsOver() const { return partsLeft_ == 0; }
+  /// Which is over sooner.
   bool IsInterfaceRehearsed() const { return isInterfaceRehearsed_; }
 
  private:
+  class Display;
+
   void Rehearse(glm::ivec2 worldSize);
+  void RehearseInterface(const Display& display);
+  void RehearseScenes(const Display& display, int first, int end, glm::ivec2 worldSize);
 
   std::atomic<bool> isInterfaceRehearsed_ = false;
-  std::atomic<bool> isOver_ = false;
+  std::atomic<int> partsLeft_;
   std::jthread thread_;
 };
 

@@ -100,11 +100,12 @@ constexpr std::array<Scene, 10> kScenes{
 
 }  // namespace
 
-Rehearsal::Rehearsal() : props_(std::make_unique<Props>()) {}
+Rehearsal::Rehearsal(int first, int end)
+    : props_(std::make_unique<Props>()), next_(first), end_(end) {}
 Rehearsal::~Rehearsal() = default;
 
 bool Rehearsal::DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 worldSize) {
-  if (next_ == Count()) return false;
+  if (next_ >= end_) return false;
   const glm::ivec2 size = Miniature(worldSize);
   if (!world_ || world_->Size() != size) {
     world_.emplace(size);
@@ -130,5 +131,10 @@ glm::ivec2 Rehearsal::Miniature(glm::ivec2 size) {
 }
 
 int Rehearsal::Count() { return static_cast<int>(kScenes.size()); }
+
+std::vector<std::pair<int, int>> Rehearsal::Parts() {
+  // The scenery's two scenes, 1 and 2, go together; the blur takes longest.
+  return {{0, 3}, {3, 9}, {9, Count()}};
+}
 
 }  // namespace wrigglet

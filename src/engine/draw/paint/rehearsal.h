@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/draw/gl/render_target.h"
 #include "engine/draw/paint/screen_painter.h"
@@ -14,7 +16,8 @@ namespace wrigglet {
 
 class Rehearsal {
  public:
-  Rehearsal();
+  /// Of the scenes from `first` up to `end`.
+  explicit Rehearsal(int first = 0, int end = Count());
   Rehearsal(const Rehearsal&) = delete;
   Rehearsal& operator=(const Rehearsal&) = delete;
   ~Rehearsal();
@@ -31,6 +34,10 @@ class Rehearsal {
   /// The scenes in all.
   static int Count();
 
+  /// Runs of scenes, from each first to each end, that can be drawn apart, each in a context of
+  /// its own, and that between them hold every scene. The slowest to compile stand alone.
+  static std::vector<std::pair<int, int>> Parts();
+
   /// What the scenes show.
   struct Props;
 
@@ -38,7 +45,8 @@ class Rehearsal {
   std::unique_ptr<Props> props_;
   std::optional<gl::SmoothTarget> world_;
   std::optional<gl::RenderTarget> frame_;
-  int next_ = 0;
+  int next_;
+  int end_;
 };
 
 }  // namespace wrigglet
