@@ -94,13 +94,14 @@ class Renderer::Passes final : public Overlay {
   bool Rehearse(glm::ivec2 windowSize) {
     if (!rehearsal_) return PrepareWorldTarget(windowSize);
     BeginRehearsing(kWindowFramebuffer, windowSize);
-    if (!backstage_->IsOver()) return true;
     // What the driver has compiled already is quick to draw, so a frame goes on until a scene
     // takes a while.
     const auto start = std::chrono::steady_clock::now();
-    while (rehearsal_->DrawNext(views_, screen_, WorldSize(windowSize))) {
+    while (backstage_->IsOver(rehearsal_->Next())) {
+      if (!rehearsal_->DrawNext(views_, screen_, WorldSize(windowSize))) break;
       if (std::chrono::steady_clock::now() - start > kQuickScenes) return true;
     }
+    if (rehearsal_->Next() < Rehearsal::Count()) return true;
     rehearsal_.reset();
     backstage_.reset();
     return true;

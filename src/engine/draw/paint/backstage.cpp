@@ -69,7 +69,9 @@ class Backstage::Display {
 };
 
 Backstage::Backstage(glm::ivec2 worldSize)
-    : partsLeft_(static_cast<int>(Rehearsal::Parts().size())),
+    : parts_(Rehearsal::Parts()),
+      isPartOver_(std::make_unique<std::atomic<bool>[]>(parts_.size())),
+      partsLeft_(static_cast<int>(parts_.size())),
       thread_([this, worldSize] { Rehearse(worldSize); }) {}
 
 Backstage::~Backstage() = default;
@@ -79,11 +81,20 @@ void Backstage::Rehearse(glm::ivec2 worldSize) {
   const Display display;
   std::vector<std::jthread> parts;
   parts.emplace_back([this, &display] { RehearseInterface(display); });
-  for (const auto& [first, end] : Rehearsal::Parts()) {
-    parts.emplace_back([this, &display, first, end, worldSize] {
-      RehearseScenes(display, first, end, worldSize);
+  for (std::size_t part = 0; part < parts_.size(); ++part) {
+    parts.emplace_back([this, &display, part, worldSize] {
+      RehearseScenes(display, parts_[part].first, parts_[part].second, worldSize);
+      isPartOver_[part] = true;
+      --partsLeft_;
     });
   }
+}
+
+bool Backstage::IsOver(int scene) const {
+  for (std::size_t part = 0; part < parts_.size(); ++part) {
+    if (scene >= parts_[part].first && scene < parts_[part].second) return isPartOver_[part];
+  }
+  return IsOver();
 }
 
 void Backstage::RehearseInterface(const Display& display) {
@@ -103,7 +114,6 @@ void Backstage::RehearseScenes(const Display& display, int first, int end, glm::
     while (rehearsal.DrawNext(views, screen, worldSize)) {
     }
   });
-  --partsLeft_;
 }
 
 }  // namespace wrigglet

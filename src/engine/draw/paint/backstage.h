@@ -4,7 +4,10 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <glm/ext/vector_int2.hpp>
 
@@ -22,6 +25,8 @@ class Backstage {
   /// Also when it could not begin: a driver without a context of this kind, or without a cache,
   /// leaves the frames to compile everything themselves.
   bool IsOver() const { return partsLeft_ == 0; }
+  /// Whether the part of the rehearsal that holds the scene is over; see `Rehearsal::Parts`.
+  bool IsOver(int scene) const;
   /// Which is over sooner.
   bool IsInterfaceRehearsed() const { return isInterfaceRehearsed_; }
 
@@ -33,6 +38,8 @@ class Backstage {
   void RehearseScenes(const Display& display, int first, int end, glm::ivec2 worldSize);
 
   std::atomic<bool> isInterfaceRehearsed_ = false;
+  std::vector<std::pair<int, int>> parts_;
+  std::unique_ptr<std::atomic<bool>[]> isPartOver_;
   std::atomic<int> partsLeft_;
   std::jthread thread_;
 };

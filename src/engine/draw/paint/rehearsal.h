@@ -31,6 +31,9 @@ class Rehearsal {
   /// compiles a shader anew for a picture whose sides are of the other kind.
   static glm::ivec2 Miniature(glm::ivec2 size);
 
+  /// The scene that `DrawNext` draws.
+  int Next() const { return next_; }
+
   /// The scenes in all.
   static int Count();
 
