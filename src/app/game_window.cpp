@@ -65,10 +65,15 @@ GameWindow::GameWindow(const Options& options)
   QuitOnHangUp();
   World& world = World::Current();
   // The workers mesh the first level while the window opens and the loading screen is up, which
-  // stays until they are done: the level's first frame then has nothing to wait for.
+  // stays until they are done and every way of drawing is rehearsed: the level's first frame then
+  // has nothing to wait for.
   ApplyRemoteDefaults();
   MakeFirstScreen();
-  world.HoldSceneLoads([](int index) { return index != kGameSceneIndex || MakeFirstScreen(); });
+  world.HoldSceneLoads([this](int index) {
+    if (index != kGameSceneIndex) return true;
+    const bool isMade = MakeFirstScreen();
+    return isMade && isRehearsed_;
+  });
 
   graphics_.emplace(Graphics::Options{.title = "Wrigglet", .size = options.size});
   renderer_.emplace();
@@ -129,8 +134,12 @@ void GameWindow::PlayFrame() {
   const glm::ivec2 size = graphics_->SizeInPixels();
   World::Current().screen = FitPlayArea(size).size;
   Step(step);
-  renderer_->Draw(size);
-  if (World::Current().SceneIndex() != kGameSceneIndex) renderer_->Rehearse();
+  if (World::Current().SceneIndex() == kGameSceneIndex) {
+    renderer_->Draw(size);
+  } else {
+    renderer_->DrawOpening(size);
+    isRehearsed_ = !renderer_->Rehearse(size);
+  }
   graphics_->Present();
   std::this_thread::sleep_until(now + kShortestFrame);
 }

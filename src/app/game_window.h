@@ -51,6 +51,7 @@ class GameWindow {
   std::optional<Renderer> renderer_;
   std::optional<PointerEvents> pointers_;
   Clock::time_point lastFrame_;
+  bool isRehearsed_ = false;
   bool closed_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/ui/font.h"
+#include "engine/world/world.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/motions.h"
 
@@ -99,10 +101,21 @@ void AddMaggot(Node& canvas) {
   AddFace(maggot.Child(maggot.ChildCount() - 1));
 }
 
+/// The level's interface writes with many letters at once: each frame of the loading screen has a
+/// few of them ready beforehand.
+class LetterPress : public Component {
+  static constexpr int kLettersAFrame = 4;
+
+  void Update() override {
+    if (!World::Current().Service<Font>().AddCommonLetters(kLettersAFrame)) Destroy();
+  }
+};
+
 }  // namespace
 
 LoadingScreen BuildLoadingScreen(Node& scene) {
   Node& canvas = AddCanvas(scene, "LoadingScreen");
+  canvas.Add<LetterPress>();
   AddMeadow(canvas);
   AddTitle(canvas);
   AddMaggot(canvas);

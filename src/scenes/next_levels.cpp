@@ -7,9 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "art/icons.h"
 #include "art/models.h"
 #include "core/game_data.h"
 #include "core/variable_manager.h"
+#include "engine/base/assets.h"
 #include "engine/draw/preload.h"
 #include "game/level/event_levels.h"
 #include "game/level/levels.h"
@@ -108,6 +110,20 @@ class NextLevelsPreload : public Preload {
   bool shown_ = false;
 };
 
+/// The interface's first frame draws its icons, which are quick to make on the workers.
+bool MakeIcons() {
+  constexpr std::string_view kFolder = "icons/";
+  constexpr std::string_view kKind = ".svg";
+  bool made = true;
+  for (const std::string& file : ListAssets(kFolder.substr(0, kFolder.size() - 1))) {
+    if (!file.starts_with(kFolder) || !file.ends_with(kKind)) continue;
+    const std::string_view name =
+        std::string_view(file).substr(kFolder.size(), file.size() - kFolder.size() - kKind.size());
+    made = Icon(name).MakeSoon() && made;
+  }
+  return made;
+}
+
 }  // namespace
 
 bool MakeFirstScreen() {
@@ -121,6 +137,7 @@ bool MakeFirstScreen() {
   // Each is asked for, whether or not those before are made.
   bool made = first.meshes.TryGet() != nullptr;
   for (const Deferred<Mesh>& mesh : first.backdrop) made = mesh.TryGet() != nullptr && made;
+  made = MakeIcons() && made;
   return WorkerModel(MaggotType::Normal).TryGet() != nullptr && made;
 }
 

@@ -9,4 +9,15 @@ void Picture::Prepare() const {
   }
 }
 
+bool Picture::MakeSoon() const {
+  if (const auto* pixels = std::get_if<Deferred<Pixels>>(source_.get())) {
+    return pixels->TryGet() != nullptr;
+  }
+  bool made = true;
+  for (const Portrait::Part& part : std::get<Portrait>(*source_).parts) {
+    made = part.mesh.TryGet() != nullptr && made;
+  }
+  return made;
+}
+
 }  // namespace wrigglet

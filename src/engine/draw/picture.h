@@ -45,6 +45,8 @@ class Picture {
 
   /// Has its pixels or its models made in the background.
   void Prepare() const;
+  /// Has them made as soon as a worker is free, ahead of the background; true once they are.
+  bool MakeSoon() const;
 
   const Source& GetSource() const { return *source_; }
   /// The same for all copies, and unique for as long as one of them lives.

@@ -1,10 +1,13 @@
 #include "engine/draw/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
+#include "engine/draw/gl/ways.h"
 #include "engine/draw/graphics.h"
 #include "engine/draw/look_ahead.h"
+#include "engine/draw/paint/backstage.h"
 #include "engine/draw/paint/damage.h"
 #include "engine/draw/paint/darkroom.h"
 #include "engine/draw/paint/rehearsal.h"
@@ -19,6 +22,7 @@ namespace wrigglet {
 namespace {
 
 constexpr Color kBarColor = Rgb(0x2b2238);
+constexpr auto kQuickScenes = std::chrono::milliseconds(4);
 constexpr GLuint kWindowFramebuffer = 0;
 
 // Painting a box of the world again draws again all that might touch it.
@@ -27,6 +31,13 @@ constexpr Damage::Costs kWorldCosts{.box = 96 * 96, .mostBoxes = 4};
 constexpr Damage::Costs kFrameCosts{.box = 32 * 32, .mostBoxes = 12};
 
 void ClearTo(Color color) { glClearBufferfv(GL_COLOR, 0, &color.r); }
+
+/// Copies all of the picture bound for reading to a place of the same size.
+void CopyWhole(glm::ivec2 size, glm::ivec2 from, glm::ivec2 to) {
+  gl::NoteCopy(gl::PictureKind(size, GL_RGBA8, GL_NEAREST));
+  glBlitFramebuffer(from.x, from.y, from.x + size.x, from.y + size.y, to.x, to.y, to.x + size.x,
+                    to.y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
 
 View ViewOf(const Camera& camera, float widen) {
   const Transform placement = camera.GetNode().Global();
@@ -48,9 +59,7 @@ class Renderer::Passes final : public Overlay {
       frame_.emplace(area.size);
       whole = true;
     }
-    // A window wider than the play area shows the world beside it too; the interface keeps to the
-    // play area.
-    const glm::ivec2 worldSize{std::max(windowSize.x, area.size.x), area.size.y};
+    const glm::ivec2 worldSize = WorldSize(windowSize);
     if (!picture_ || picture_->Size() != worldSize) {
       picture_.emplace(worldSize);
       whole = true;
@@ -76,11 +85,52 @@ class Renderer::Passes final : public Overlay {
     PrepareEverythingUnder(scene);
   }
 
-  bool Rehearse() {
+  /// Until the interface has been rehearsed backstage, the window shows the bars' colour alone:
+  /// the frames go on, and the interface's first frame finds its shaders compiled. The first of
+  /// these frames rehearses the copy into the window, which has no context but this one.
+  bool ShowsBareWindow(GLuint framebuffer, glm::ivec2 windowSize) {
     if (!rehearsal_) return false;
-    if (rehearsal_->DrawNext(views_, screen_)) return true;
+    BeginRehearsing(framebuffer, windowSize);
+    if (backstage_->IsInterfaceRehearsed()) return false;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, windowSize.x, windowSize.y);
+    ClearTo(kBarColor);
+    return true;
+  }
+
+  bool Rehearse(glm::ivec2 windowSize) {
+    if (!rehearsal_) return PrepareWorldTarget(windowSize);
+    BeginRehearsing(kWindowFramebuffer, windowSize);
+    // What the driver has compiled already is quick to draw, so a frame goes on until a scene
+    // takes a while.
+    const auto start = std::chrono::steady_clock::now();
+    while (backstage_->IsOver(rehearsal_->Next())) {
+      if (!rehearsal_->DrawNext(views_, screen_, WorldSize(windowSize))) break;
+      if (std::chrono::steady_clock::now() - start > kQuickScenes) return true;
+    }
+    if (rehearsal_->Next() < Rehearsal::Count()) return true;
     rehearsal_.reset();
-    return false;
+    backstage_.reset();
+    return true;
+  }
+
+  /// The target that the world is drawn into takes a while to make at a large size, so it is made
+  /// before the first frame that draws a world. True if it had to be.
+  bool PrepareWorldTarget(glm::ivec2 windowSize) {
+    const glm::ivec2 size = WorldSize(windowSize);
+    if (world_ && world_->Size() == size) return false;
+    world_.emplace(size);
+    // What it holds is nothing that was painted.
+    changes_.clear();
+    return true;
+  }
+
+  /// A window wider than the play area shows the world beside it too; the interface keeps to the
+  /// play area.
+  static glm::ivec2 WorldSize(glm::ivec2 windowSize) {
+    const glm::ivec2 area = FitPlayArea(windowSize).size;
+    return {std::max(windowSize.x, area.x), area.y};
   }
 
   glm::ivec2 Size() const override { return frame_->Size(); }
@@ -151,7 +201,7 @@ class Renderer::Passes final : public Overlay {
                      isWhole ? nullptr : &box);
       }
       // At once: drawing the next box can touch the samples along this one's edge.
-      CopyBox(world_->Id(), into.Id(), box, box.low);
+      CopyBox(world_->Id(), world_->Kind(), into.Id(), box, box.low);
     }
     screen_.Blur(into, blurSize);
     wasBlurred_ = blurSize > 1;
@@ -169,7 +219,7 @@ class Renderer::Passes final : public Overlay {
     PrepareOverlay();
     interface_.Prepare(World::Current(), *this, frameDamage_);
     for (const PixelBox& box : frameDamage_.Boxes()) {
-      CopyBox(picture_->Id(), frame_->Id(), box, box.low + glm::ivec2(left, 0));
+      CopyBox(picture_->Id(), picture_->Kind(), frame_->Id(), box, box.low + glm::ivec2(left, 0));
     }
     for (const PixelBox& box : frameDamage_.Boxes()) {
       PrepareOverlay();
@@ -179,16 +229,33 @@ class Renderer::Passes final : public Overlay {
     }
   }
 
+  void BeginRehearsing(GLuint framebuffer, glm::ivec2 windowSize) {
+    if (backstage_) return;
+    backstage_.emplace(WorldSize(windowSize));
+    RehearseShowing(framebuffer, windowSize);
+  }
+
+  static void RehearseShowing(GLuint framebuffer, glm::ivec2 windowSize) {
+    for (const glm::ivec2 shown : {FitPlayArea(windowSize).size, WorldSize(windowSize)}) {
+      const gl::RenderTarget miniature(Rehearsal::Miniature(shown));
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, miniature.Id());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+      CopyWhole(miniature.Size(), glm::ivec2(0), glm::ivec2(0));
+    }
+  }
+
   static void Scissor(const PixelBox& box) {
     glScissor(box.low.x, box.low.y, box.Size().x, box.Size().y);
     glEnable(GL_SCISSOR_TEST);
   }
 
-  /// `box` of `into` from the same size of box at `from` in the other.
-  static void CopyBox(GLuint source, GLuint into, const PixelBox& box, glm::ivec2 from) {
+  /// `box` of `into` from the same size of box at `from` in the other, which is of that kind.
+  static void CopyBox(GLuint source, const gl::PictureKind& kind, GLuint into, const PixelBox& box,
+                      glm::ivec2 from) {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+    gl::NoteCopy(kind);
     const glm::ivec2 to = from + box.Size();
     glBlitFramebuffer(from.x, from.y, to.x, to.y, box.low.x, box.low.y, box.high.x, box.high.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -196,10 +263,7 @@ class Renderer::Passes final : public Overlay {
 
   void PrepareOverlay() {
     frame_->Bind();
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    UseInterfaceState();
   }
 
   void Show(GLuint framebuffer, const PlayArea& area, glm::ivec2 windowSize) {
@@ -208,14 +272,10 @@ class Renderer::Passes final : public Overlay {
     if (area.size != windowSize) ClearTo(kBarColor);
     if (picture_->Size() != area.size) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_->Id());
-      const glm::ivec2 size = picture_->Size();
-      glBlitFramebuffer(0, 0, size.x, size.y, 0, area.origin.y, size.x, area.origin.y + size.y,
-                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      CopyWhole(picture_->Size(), glm::ivec2(0), {0, area.origin.y});
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->Id());
-    const glm::ivec2 end = area.origin + area.size;
-    glBlitFramebuffer(0, 0, area.size.x, area.size.y, area.origin.x, area.origin.y, end.x, end.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    CopyWhole(area.size, glm::ivec2(0), area.origin);
   }
 
   DrawCounts counts_;
@@ -232,6 +292,7 @@ class Renderer::Passes final : public Overlay {
   Darkroom darkroom_{views_};
   UiPainter interface_;
   std::optional<Rehearsal> rehearsal_{std::in_place};
+  std::optional<Backstage> backstage_;
   std::optional<gl::SmoothTarget> world_;
   /// The world as last painted, as wide as the window.
   std::optional<gl::RenderTarget> picture_;
@@ -248,6 +309,10 @@ void Renderer::Draw(glm::ivec2 windowSize) {
   passes_->Draw(kWindowFramebuffer, windowSize, false);
 }
 
+void Renderer::DrawOpening(glm::ivec2 windowSize) {
+  if (!passes_->ShowsBareWindow(kWindowFramebuffer, windowSize)) Draw(windowSize);
+}
+
 Pixels Renderer::Screenshot(glm::ivec2 windowSize) {
   const gl::RenderTarget window(windowSize);
   passes_->RequestWhatIsInView();
@@ -255,7 +320,7 @@ Pixels Renderer::Screenshot(glm::ivec2 windowSize) {
   return window.Read();
 }
 
-bool Renderer::Rehearse() { return passes_->Rehearse(); }
+bool Renderer::Rehearse(glm::ivec2 windowSize) { return passes_->Rehearse(windowSize); }
 
 DrawCounts Renderer::Counts() const { return passes_->Counts(); }
 

@@ -23,9 +23,14 @@ class Renderer {
   /// make that rare, the first frame of a scene sets the workers on all that is hidden in it.
   void Draw(glm::ivec2 windowSize);
 
-  /// Draws the next scene of a `Rehearsal`, off screen; false once all are drawn. For the frames of
-  /// a loading screen, which have time to spare.
-  bool Rehearse();
+  /// Draws as `Draw` does, for the first frames of a window: until the interface's shaders are
+  /// compiled, those show the bars' colour alone, so that none of them waits for the compiler.
+  void DrawOpening(glm::ivec2 windowSize);
+
+  /// Goes on with the `Rehearsal` of every way of drawing for a window of that size, off screen
+  /// and ahead on other threads (see `Backstage`), then makes what the first frame of a world
+  /// draws into; false once all is done. For the frames of a loading screen.
+  bool Rehearse(glm::ivec2 windowSize);
 
   /// What a window of that size would show. See `SavePng`.
   Pixels Screenshot(glm::ivec2 windowSize);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 #include <SDL_ttf.h>
 #include <fmt/core.h>
@@ -16,6 +17,10 @@ constexpr int kFineness = 2;
 constexpr int kPixelsPerEm = kTexelsPerEm * kFineness;
 constexpr int kMargin = static_cast<int>(Font::kReach * kPixelsPerEm) + kFineness;
 constexpr float kFar = 1e9F;
+/// The letters of the Latin alphabet, figures and the marks on a keyboard, most used first.
+constexpr std::u32string_view kCommonLetters =
+    U" etaoinsrhldcumfpgwybvkxjqz0123456789.%ETAOINSRHLDCUMFPGWYBVKXJQZ,:!?'-+/"
+    U"$()&#*@\\\"<>=_;[]{}|~^`";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -121,6 +126,15 @@ const Glyph& Font::Find(char32_t letter) {
   if (const auto known = glyphs_.find(letter); known != glyphs_.end()) return known->second;
   const bool provided = TTF_GlyphIsProvided32(face_->font, letter) != 0;
   return glyphs_[letter] = Make(provided ? letter : U'?');
+}
+
+bool Font::AddCommonLetters(int most) {
+  for (const char32_t letter : kCommonLetters) {
+    if (glyphs_.contains(letter)) continue;
+    if (most-- == 0) return true;
+    Find(letter);
+  }
+  return false;
 }
 
 Glyph Font::Make(char32_t letter) {

@@ -37,6 +37,10 @@ class Font : public Object {
   /// Adds the letter to the atlas when it is first asked for. One that the font lacks is "?".
   const Glyph& Find(char32_t letter);
 
+  /// Adds up to `most` of the letters that texts use most, ahead of the first text that shows
+  /// them: each costs a millisecond or so. False once they are all in.
+  bool AddCommonLetters(int most);
+
   /// One byte a texel, top row first.
   std::span<const std::uint8_t> Atlas() const { return atlas_; }
   /// Grows whenever the atlas changes.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/draw/gl/ways.h"
 #include "engine/draw/paint/damage.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
@@ -114,7 +115,18 @@ class UiPainter::Tools {
   void Paint(World& world, Overlay& overlay) {
     for (const UiBatches::Batch& batch : batches_.All()) {
       if (batch.material == UiMaterial::Text) RefreshLetters(world.Service<Font>());
-      Draw(batch, overlay);
+      Draw(batch, World::Current().screen / 2.F);
+      overlay.Counts().AddCall(batch.vertices.size() / 3);
+    }
+  }
+
+  void Rehearse() {
+    UseInterfaceState();
+    UiBatches::Batch speck{
+        .vertices = {{.position = {0, 0}}, {.position = {1, 0}}, {.position = {0, 1}}}};
+    for (const UiMaterial material : {UiMaterial::Box, UiMaterial::Picture, UiMaterial::Text}) {
+      speck.material = material;
+      Draw(speck, Vec2(1));
     }
   }
 
@@ -185,16 +197,16 @@ class UiPainter::Tools {
                     GL_UNSIGNED_BYTE, font.Atlas().data());
   }
 
-  void Draw(const UiBatches::Batch& batch, Overlay& overlay) {
+  void Draw(const UiBatches::Batch& batch, Vec2 halfScreen) {
     const gl::Program& program = programs_[static_cast<int>(batch.material)];
     program.Use();
-    program.Set("halfScreen", World::Current().screen / 2.F);
+    program.Set("halfScreen", halfScreen);
     if (batch.material == UiMaterial::Picture) pictures_.GetTexture().Bind();
     if (batch.material == UiMaterial::Text) letters_.Bind();
     layout_.Bind();
     vertices_.Upload(batch.vertices);
+    gl::NoteDraw();
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
-    overlay.Counts().AddCall(batch.vertices.size() / 3);
   }
 
   /// In the order of `UiMaterial`.
@@ -215,6 +227,13 @@ class UiPainter::Tools {
   glm::ivec2 lastSize_{0};
 };
 
+void UseInterfaceState() {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 UiPainter::UiPainter() : tools_(std::make_unique<Tools>()) {}
 UiPainter::~UiPainter() = default;
 
@@ -223,5 +242,7 @@ void UiPainter::Prepare(World& world, Overlay& overlay, Damage& damage) {
 }
 
 void UiPainter::Paint(World& world, Overlay& overlay) { tools_->Paint(world, overlay); }
+
+void UiPainter::Rehearse() { tools_->Rehearse(); }
 
 }  // namespace wrigglet

@@ -9,6 +9,9 @@ class Damage;
 class Overlay;
 class World;
 
+/// The state in which the interface is drawn, over what is there.
+void UseInterfaceState();
+
 /// It may exist only while a `Graphics` does.
 class UiPainter {
  public:
@@ -20,6 +23,9 @@ class UiPainter {
   void Prepare(World& world, Overlay& overlay, Damage& damage);
   /// What `Prepare` found; again for each part of the screen that the scissors let through.
   void Paint(World& world, Overlay& overlay);
+  /// Draws a speck of each material into what is bound, with the state in which the interface is
+  /// drawn, so that the driver compiles what the interface needs: see `Backstage`.
+  void Rehearse();
 
  private:
   class Tools;

@@ -379,7 +379,7 @@ TEST_F(RendererTest, AWideWindowShowsTheWorldBesideThePlayAreaAsWellAsInIt) {
   EXPECT_EQ(shot.At(20, 160), kWhite) << "the camera's background, not a bar";
 }
 
-TEST_F(RendererTest, ARehearsalDrawsEachOfItsScenesOnceAndLeavesTheFramesAsTheyWere) {
+TEST_F(RendererTest, ARehearsalEndsAndLeavesTheFramesAsTheyWere) {
   AddTileAt({0, 0, 0.5F}, kGreen, kSceneryLayer);
   AddTileAt(Vec3(0), kRed);
   auto& glass = AddTileAt({0.1F, 0, 0.1F}, kBlue);
@@ -389,10 +389,13 @@ TEST_F(RendererTest, ARehearsalDrawsEachOfItsScenesOnceAndLeavesTheFramesAsTheyW
   Renderer unrehearsed;
   const Pixels expected = unrehearsed.Screenshot(kSize);
 
-  int scenes = 0;
-  for (renderer.Draw(kSize); renderer.Rehearse(); renderer.Draw(kSize)) ++scenes;
-  EXPECT_EQ(scenes, Rehearsal::Count());
-  EXPECT_FALSE(renderer.Rehearse());
+  // The frames go on while the scenes are rehearsed ahead of them.
+  constexpr int kMostFrames = 20'000;
+  int frames = 0;
+  for (renderer.Draw(kSize); renderer.Rehearse(kSize) && frames < kMostFrames; ++frames) {
+    renderer.Draw(kSize);
+  }
+  EXPECT_FALSE(renderer.Rehearse(kSize));
   EXPECT_EQ(renderer.Screenshot(kSize).rgba, expected.rgba);
 }
 

@@ -1,10 +1,12 @@
 #include "engine/draw/gl/objects.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include <fmt/core.h>
 
+#include "engine/draw/gl/ways.h"
 #include "engine/draw/graphics.h"
 
 namespace wrigglet::gl {
@@ -34,7 +36,9 @@ Name Compile(GLenum stage, std::string_view body) {
 }  // namespace
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
-    : name_(glCreateProgram(), DeleteProgram) {
+    : name_(glCreateProgram(), DeleteProgram),
+      sources_(std::hash<std::string_view>()(vertexSource) ^
+               (std::hash<std::string_view>()(fragmentSource) << 1U)) {
   glAttachShader(name_.Id(), Compile(GL_VERTEX_SHADER, vertexSource).Id());
   glAttachShader(name_.Id(), Compile(GL_FRAGMENT_SHADER, fragmentSource).Id());
   glLinkProgram(name_.Id());
@@ -47,7 +51,10 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
   }
 }
 
-void Program::Use() const { glUseProgram(name_.Id()); }
+void Program::Use() const {
+  glUseProgram(name_.Id());
+  NoteUse(name_.Id(), sources_);
+}
 
 GLint Program::Location(const char* uniform) const {
   return glGetUniformLocation(name_.Id(), uniform);
@@ -106,7 +113,11 @@ void VertexArray::AttachIndices(const Buffer& indices) {
 }
 
 Texture::Texture(int width, int height, GLenum format, GLint filter)
-    : name_(glGenTextures, glDeleteTextures), width_(width), height_(height) {
+    : name_(glGenTextures, glDeleteTextures),
+      width_(width),
+      height_(height),
+      format_(format),
+      filter_(filter) {
   Bind();
   glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -122,6 +133,7 @@ Texture::Texture(const Pixels& pixels) : Texture(pixels.width, pixels.height) {
 void Texture::Bind(int unit) const {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, name_.Id());
+  NoteBound(unit, PictureKind({width_, height_}, format_, filter_));
 }
 
 void Texture::Write(int x, int y, const Pixels& pixels) {

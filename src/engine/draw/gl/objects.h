@@ -57,6 +57,7 @@ class Program {
   GLint Location(const char* uniform) const;
 
   Name name_;
+  std::size_t sources_;
 };
 
 class Buffer {
@@ -122,6 +123,8 @@ class Texture {
   Name name_;
   int width_;
   int height_;
+  GLenum format_;
+  GLint filter_;
 };
 
 }  // namespace wrigglet::gl

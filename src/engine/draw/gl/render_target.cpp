@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/draw/gl/ways.h"
 #include "engine/draw/graphics.h"
 
 namespace wrigglet::gl {
@@ -72,9 +73,12 @@ void SmoothTarget::Bind() const {
   glViewport(0, 0, size_.x, size_.y);
 }
 
+PictureKind SmoothTarget::Kind() const { return {size_, GL_RGBA8, GL_NEAREST, kSamples}; }
+
 void SmoothTarget::ResolveInto(const RenderTarget& target) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Id());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Id());
+  NoteCopy(Kind());
   glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());

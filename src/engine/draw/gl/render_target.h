@@ -4,6 +4,7 @@
 #include <glm/ext/vector_int2.hpp>
 
 #include "engine/draw/gl/objects.h"
+#include "engine/draw/gl/ways.h"
 
 namespace wrigglet::gl {
 
@@ -18,6 +19,8 @@ class RenderTarget {
 
   GLuint Id() const { return framebuffer_.Id(); }
   glm::ivec2 Size() const { return {picture_.Width(), picture_.Height()}; }
+  /// As a copy reads it.
+  PictureKind Kind() const { return {Size(), GL_RGBA8, GL_NEAREST}; }
   const Texture& GetTexture() const { return picture_; }
 
  private:
@@ -37,6 +40,8 @@ class SmoothTarget {
 
   GLuint Id() const { return framebuffer_.Id(); }
   glm::ivec2 Size() const { return size_; }
+  /// As a copy reads it.
+  PictureKind Kind() const;
 
  private:
   glm::ivec2 size_;

@@ -10,6 +10,22 @@
 
 namespace wrigglet {
 
+/// While one lives, the painters of this thread draw for no world, and keep what they make for as
+/// long as the asset lives: see `Backstage`.
+class WithoutWorld {
+ public:
+  WithoutWorld() { isOn = true; }
+  WithoutWorld(const WithoutWorld&) = delete;
+  WithoutWorld& operator=(const WithoutWorld&) = delete;
+  ~WithoutWorld() { isOn = false; }
+
+  /// The world's frame, or 0 without one.
+  static std::int64_t Frame() { return isOn ? 0 : World::Current().Frame(); }
+
+ private:
+  static inline thread_local bool isOn = false;
+};
+
 template <typename Value>
 class AssetCache {
  public:
@@ -30,13 +46,13 @@ class AssetCache {
       entries_.erase(key.address);
       found = entries_.emplace(key.address, Entry{key, Value(arguments...)}).first;
     }
-    found->second.lastDrawn = World::Current().Frame();
+    found->second.lastDrawn = WithoutWorld::Frame();
     return found->second.value;
   }
 
   void EndFrame() {
     for (auto entry = entries_.begin(); entry != entries_.end();) {
-      const bool unseen = World::Current().Frame() - entry->second.lastDrawn > kFramesKept;
+      const bool unseen = WithoutWorld::Frame() - entry->second.lastDrawn > kFramesKept;
       const bool stale = (keep_ == Keep::WhileDrawn && unseen) || entry->second.key.life.expired();
       entry = stale ? entries_.erase(entry) : std::next(entry);
     }

@@ -1,6 +1,7 @@
 #include "engine/draw/paint/rehearsal.h"
 
 #include <array>
+#include <bit>
 
 #include <glm/ext/matrix_transform.hpp>
 
@@ -63,9 +64,10 @@ namespace {
 
 using Scene = void (*)(DrawList& list, const Rehearsal::Props& props);
 
-// Each adds one way of drawing to those before. Scenery is drawn once and then kept, so it comes
-// twice.
-constexpr std::array<Scene, 9> kScenes{
+// Each adds one way of drawing to those before. The first only sums the samples up. Scenery is
+// drawn once and then kept, so it comes twice.
+constexpr std::array<Scene, 10> kScenes{
+    [](DrawList& /*list*/, const Rehearsal::Props& /*props*/) {},
     [](DrawList& list, const Rehearsal::Props& props) {
       list.scenery.solids.push_back(props.Rigid());
     },
@@ -98,21 +100,46 @@ constexpr std::array<Scene, 9> kScenes{
 
 }  // namespace
 
-Rehearsal::Rehearsal() : props_(std::make_unique<Props>()) {}
+Rehearsal::Rehearsal(int first, int end)
+    : props_(std::make_unique<Props>()), next_(first), end_(end) {}
 Rehearsal::~Rehearsal() = default;
 
-bool Rehearsal::DrawNext(ViewPainter& views, ScreenPainter& screen) {
-  if (next_ == Count()) return false;
+bool Rehearsal::DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 worldSize) {
+  if (next_ >= end_) return false;
+  const glm::ivec2 size = Miniature(worldSize);
+  if (!world_ || world_->Size() != size) {
+    world_.emplace(size);
+    frame_.emplace(size);
+    under_.emplace(size);
+  }
   DrawList list;
   list.Reset(FromAbove(), DrawList::Patience::Wait);
   kScenes.at(next_++)(list, *props_);
-  views.Paint(list, world_, {}, kBackground);
-  world_.ResolveInto(frame_);
-  screen.Blur(frame_, list.blurSize);
+  views.Paint(list, *world_, {}, kBackground);
+  world_->ResolveInto(*frame_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->Id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, under_->Id());
+  gl::NoteCopy(frame_->Kind());
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  screen.Blur(*frame_, list.blurSize);
   views.EndFrame();
   return true;
 }
 
+glm::ivec2 Rehearsal::Miniature(glm::ivec2 size) {
+  constexpr int kEven = 4;
+  constexpr int kOdd = 3;
+  const auto side = [](int extent) {
+    return std::has_single_bit(static_cast<unsigned>(extent)) ? kEven : kOdd;
+  };
+  return {side(size.x), side(size.y)};
+}
+
 int Rehearsal::Count() { return static_cast<int>(kScenes.size()); }
+
+std::vector<std::pair<int, int>> Rehearsal::Parts() {
+  // The scenery's two scenes, 1 and 2, go together; the blur takes longest.
+  return {{0, 3}, {3, 9}, {9, Count()}};
+}
 
 }  // namespace wrigglet

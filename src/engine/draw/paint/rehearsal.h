@@ -4,6 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/draw/gl/render_target.h"
 #include "engine/draw/paint/screen_painter.h"
@@ -13,26 +16,42 @@ namespace wrigglet {
 
 class Rehearsal {
  public:
-  Rehearsal();
+  /// Of the scenes from `first` up to `end`.
+  explicit Rehearsal(int first = 0, int end = Count());
   Rehearsal(const Rehearsal&) = delete;
   Rehearsal& operator=(const Rehearsal&) = delete;
   ~Rehearsal();
 
-  /// Draws the next scene with `views` and `screen`, which must be those that draw the frames;
-  /// false once there is none left. Each is small, so that a frame can afford one.
-  bool DrawNext(ViewPainter& views, ScreenPainter& screen);
+  /// Draws the next scene with `views` and `screen`, which must be those that draw the frames of
+  /// `worldSize`; false once there is none left. Each is small, and most make the driver compile
+  /// one shader at most, so that a frame can afford one.
+  bool DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 worldSize);
+
+  /// A few pixels across, with a side that is a power of two where `size` has one: the driver
+  /// compiles a shader anew for a picture whose sides are of the other kind.
+  static glm::ivec2 Miniature(glm::ivec2 size);
+
+  /// The scene that `DrawNext` draws.
+  int Next() const { return next_; }
 
   /// The scenes in all.
   static int Count();
+
+  /// Runs of scenes, from each first to each end, that can be drawn apart, each in a context of
+  /// its own, and that between them hold every scene. The slowest to compile stand alone.
+  static std::vector<std::pair<int, int>> Parts();
 
   /// What the scenes show.
   struct Props;
 
  private:
   std::unique_ptr<Props> props_;
-  gl::SmoothTarget world_{{4, 4}};
-  gl::RenderTarget frame_{{4, 4}};
-  int next_ = 0;
+  std::optional<gl::SmoothTarget> world_;
+  std::optional<gl::RenderTarget> frame_;
+  /// As the picture under the interface, into which a kept frame copies its world.
+  std::optional<gl::RenderTarget> under_;
+  int next_;
+  int end_;
 };
 
 }  // namespace wrigglet

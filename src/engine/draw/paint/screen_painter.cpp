@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/draw/gl/ways.h"
+
 namespace wrigglet {
 namespace {
 
@@ -97,6 +99,7 @@ void ScreenPainter::Cover(const gl::Texture& picture) {
   glDisable(GL_CULL_FACE);
   picture.Bind();
   noInputs_.Bind();
+  gl::NoteDraw();
   glDrawArrays(GL_TRIANGLES, 0, 3);
   counts_->AddCall(1);
 }

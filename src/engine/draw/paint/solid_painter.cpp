@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <utility>
 
+#include "engine/draw/gl/ways.h"
 #include "engine/draw/paint/solid_shaders.h"
 
 namespace wrigglet {
@@ -29,8 +31,12 @@ Vec4 EyeFor(const View& view, const Transform& placement) {
   return {placement.Unapply(placement.position - view.rotation * kForward), 0};
 }
 
+/// Never a power of two: a driver without a GPU compiles a shader for each kind of texture that it
+/// reads, and a rehearsal can then show it every creature with one (see `Rehearsal`).
 int RowsFor(const CreatureModel& model) {
-  return static_cast<int>(model.poseTexels) / kPoseTextureWidth + 1;
+  int rows = static_cast<int>(model.poseTexels) / kPoseTextureWidth + 1;
+  while (std::has_single_bit(static_cast<unsigned>(rows))) ++rows;
+  return rows;
 }
 
 }  // namespace
@@ -164,6 +170,7 @@ void SolidPainter::Draw(Geometry& geometry, std::span<const Solid* const> batch)
   // In a left-handed space the outward faces are the clockwise ones.
   glFrontFace(Volume(first) < 0 ? GL_CCW : GL_CW);
   (first.tint.a < 1 ? glEnable : glDisable)(GL_BLEND);
+  gl::NoteDraw();
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(geometry.indexCount), GL_UNSIGNED_INT,
                           nullptr, static_cast<GLsizei>(batch.size()));
   counts_->AddCall(geometry.indexCount / 3 * batch.size());

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/draw/gl/ways.h"
+
 namespace wrigglet {
 namespace {
 
@@ -75,6 +77,7 @@ void SpritePainter::Flush(const gl::Texture& picture) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
+  gl::NoteDraw();
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners_.size()));
   glDepthMask(GL_TRUE);
   counts_->AddCall(corners_.size() / 3);

@@ -1,0 +1,81 @@
+// Before its first level shows, the game rehearses every way in which it draws, so that no frame
+// of play waits for the driver to compile a shader.
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include "engine/draw/gl/ways.h"
+#include "engine/draw/graphics.h"
+#include "engine/draw/renderer.h"
+#include "support/test_game.h"
+
+namespace wrigglet {
+namespace {
+
+constexpr glm::ivec2 kWindow{270, 480};
+
+/// Draws every frame into the window once it has a renderer, as the game does.
+class DrawnGame : public TestGame {
+ public:
+  using TestGame::TestGame;
+
+  void StepFrame() override {
+    TestGame::StepFrame();
+    if (renderer != nullptr) renderer->Draw(kWindow);
+  }
+
+  Renderer* renderer = nullptr;
+};
+
+std::string Describe(const gl::DrawingWay& way) {
+  std::vector<std::string> read;
+  for (const gl::PictureKind& picture : way.read) {
+    if (picture.format == 0) continue;
+    read.push_back(fmt::format("{:#x} filter {:#x}, {} samples, sides even: {} {}", picture.format,
+                               picture.filter, picture.samples, picture.isEvenWide,
+                               picture.isEvenHigh));
+  }
+  return fmt::format("{} of program {:#x} with {} into {} samples{}, reading {}",
+                     way.kind == gl::DrawingWay::Kind::Draw ? "a draw" : "a copy", way.program,
+                     way.state, way.targetSamples, way.intoWindow ? " of the window" : "", read);
+}
+
+TEST(Rehearsal, GoesThroughEveryWayInWhichALevelTheMapAndTheZoomBetweenThemAreDrawn) {
+  const Graphics graphics({.size = kWindow, .visible = false});
+  Renderer renderer;
+  DrawnGame game({.save = PastTutorials({{"EnvTutorial", 1}}),
+                  .remote = R"({"ShowCrowAnim": 0, "ShowChickenAnim": 0})",
+                  .screen = FitPlayArea(kWindow).size});
+
+  std::set<gl::DrawingWay> rehearsed;
+  {
+    const gl::WayRecorder recorder(rehearsed);
+    while (renderer.Rehearse(kWindow)) std::this_thread::sleep_for(1ms);
+  }
+  std::set<gl::DrawingWay> played;
+  {
+    const gl::WayRecorder recorder(played);
+    game.renderer = &renderer;
+    game.Pass(3s);
+    game.Tap("BackMainScreen");
+    game.Pass(1s);
+    game.Tap("Racoon");
+    game.Pass(3s);
+  }
+  ASSERT_EQ(CurrentScreen(), Screen::Animal);
+
+  std::vector<gl::DrawingWay> unrehearsed;
+  std::ranges::set_difference(played, rehearsed, std::back_inserter(unrehearsed));
+  std::vector<std::string> described;
+  std::ranges::transform(unrehearsed, std::back_inserter(described), Describe);
+  EXPECT_TRUE(unrehearsed.empty()) << fmt::format("{}", fmt::join(described, "\n"));
+  EXPECT_GT(played.size(), 8U) << "the tour drew too little";
+}
+
+}  // namespace
+}  // namespace wrigglet
