@@ -88,8 +88,13 @@ struct FirstScreen {
 class NextLevelsPreload : public Preload {
  private:
   void Update() override {
-    // The first screen is built by now, and holds what it shows.
-    if (!std::exchange(shown_, true)) World::Current().Service<FirstScreen>() = {};
+    // Once the first screen is built it holds what it shows; letting go sooner would have that
+    // made again while the level's first frame waits.
+    const GameData& data = GameData::Instance();
+    if (!built_ && (data.isMainScreen || data.curBaseDecay)) {
+      World::Current().Service<FirstScreen>() = {};
+      built_ = true;
+    }
     const NextLevels next = FindNextLevels();
     if (std::exchange(listed_, next) == next) return;
     Clear();
@@ -107,7 +112,7 @@ class NextLevelsPreload : public Preload {
   }
 
   NextLevels listed_;
-  bool shown_ = false;
+  bool built_ = false;
 };
 
 /// The interface's first frame draws its icons, which are quick to make on the workers.

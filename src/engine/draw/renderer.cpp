@@ -25,8 +25,9 @@ constexpr Color kBarColor = Rgb(0x2b2238);
 constexpr auto kQuickScenes = std::chrono::milliseconds(4);
 constexpr GLuint kWindowFramebuffer = 0;
 
-// Painting a box of the world again draws again all that might touch it.
-constexpr Damage::Costs kWorldCosts{.box = 96 * 96, .mostBoxes = 4};
+// Painting a box of the world again draws again all that might touch it, and without a GPU the
+// shapes cost the drawing thread more than the pixels of one box around them all.
+constexpr Damage::Costs kWorldCosts{.box = 96 * 96, .mostBoxes = 1};
 // Painting a box of the frame copies the world and draws the interface over it.
 constexpr Damage::Costs kFrameCosts{.box = 32 * 32, .mostBoxes = 12};
 
