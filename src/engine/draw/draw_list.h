@@ -55,6 +55,12 @@ struct Solid {
   bool operator==(const Solid&) const = default;
 };
 
+/// What `solid` can cover, in its own space, `mesh` being the box around its mesh: a creature's
+/// limbs can swing far out of that, so for one it is the box around every pose.
+inline const Bounds& ReachOf(const Solid& solid, const Bounds& mesh) {
+  return solid.creature != nullptr ? solid.creature->reach : mesh;
+}
+
 struct EatenSolid {
   Solid solid;
   const PieceMesh* pieces = nullptr;

@@ -95,7 +95,7 @@ void SolidPainter::SetWindow(Vec2 low, Vec2 high) {
 }
 
 bool SolidPainter::InWindow(const Solid& solid, Vec2 low, Vec2 high) {
-  const Bounds& bounds = ReachOf(solid);
+  const Bounds& bounds = ReachOf(solid, BoundsOf(solid));
   if (bounds.IsEmpty() || Volume(solid) == 0 || solid.tint.a <= 0) return false;
   const Vec4 centre{solid.placement.Apply(bounds.Centre()), 1};
   const float radius = glm::length(bounds.HalfSize() * solid.placement.scale) * kBoundsSlack;

@@ -32,10 +32,6 @@ class SolidPainter {
 
   /// In the mesh's own space.
   const Bounds& BoundsOf(const Solid& solid);
-  /// The same, but for a creature around all of its poses.
-  const Bounds& ReachOf(const Solid& solid) {
-    return solid.creature != nullptr ? solid.creature->reach : BoundsOf(solid);
-  }
   bool InView(const Solid& solid) { return InWindow(solid, Vec2(-1), Vec2(1)); }
 
   void EndFrame();

@@ -122,7 +122,7 @@ void ViewChanges::CompareEaten(const EatenSolid& now, const Placed<EatenSolid>& 
 ViewChanges::Cover ViewChanges::CoverOf(const Solid& solid) {
   const Bounds& bounds = bounds_.Get(solid.asset, *solid.mesh);
   // A creature between two poses stays inside the box around both.
-  const Bounds& posed = solid.creature != nullptr ? solid.creature->reach : bounds;
+  const Bounds& posed = ReachOf(solid, bounds);
   if (posed.IsEmpty()) return {};
   std::array<Vec3, 8> corners = CornersOf(posed.low, posed.high);
   for (Vec3& corner : corners) corner = solid.placement.Apply(corner);
