@@ -98,12 +98,8 @@ void ViewPainter::Paint(const DrawList& list, const gl::SmoothTarget& target,
 
 bool ViewPainter::CanClip(const DrawList& list, const gl::SmoothTarget& target,
                           const Viewport& viewport, std::optional<Color> background) const {
-  const Pass& scenery = list.scenery;
-  if (scenery.solids.empty() || viewport != Viewport{} || !background) return true;
-  return keptScenery_ && keptScenery_->Size() == target.Size() && keptLook_ &&
-         scenery.particles.empty() && scenery.eatenSolids.empty() &&
-         keptLook_->view == list.GetView() && keptLook_->background == *background &&
-         keptLook_->solids == scenery.solids && keptLook_->decals == scenery.decals;
+  if (list.scenery.solids.empty() || viewport != Viewport{} || !background) return true;
+  return keptScenery_ && keptScenery_->Size() == target.Size() && KeepsLookOf(list, *background);
 }
 
 void ViewPainter::PaintKeptScenery(const DrawList& list, const gl::SmoothTarget& target,
@@ -114,14 +110,11 @@ void ViewPainter::PaintKeptScenery(const DrawList& list, const gl::SmoothTarget&
     target.Bind();
   }
   const Pass& scenery = list.scenery;
-  SceneryLook look{list.GetView(), background, scenery.solids, scenery.decals};
   std::optional<Framing> framing;
-  if (scenery.particles.empty() && scenery.eatenSolids.empty() && keptLook_) {
-    if (look == *keptLook_) {
-      framing.emplace();
-    } else if (keptLook_->Frames(look)) {
-      framing = Reframe(keptLook_->view, look.view, list.blurSize);
-    }
+  if (KeepsLookOf(list, background)) {
+    framing.emplace();
+  } else if (keptLook_ && keptLook_->Frames(scenery, background)) {
+    framing = Reframe(keptLook_->view, list.GetView(), list.blurSize);
   }
   if (framing) {
     Clear(std::nullopt);
@@ -131,7 +124,7 @@ void ViewPainter::PaintKeptScenery(const DrawList& list, const gl::SmoothTarget&
   Clear(background);
   PaintScenery(list);
   target.ResolveInto(*keptScenery_);
-  keptLook_ = std::move(look);
+  keptLook_ = SceneryLook{list.GetView(), background, scenery.solids, scenery.decals};
   // What stands on the scenery is drawn over the kept picture, as in the frames that follow, so
   // that a frame painted in parts matches one painted whole.
   Clear(std::nullopt);

@@ -35,12 +35,18 @@ class ViewPainter {
     std::vector<Solid> solids;
     std::vector<Sprite> decals;
 
-    bool operator==(const SceneryLook&) const = default;
-    /// The same things, seen from elsewhere.
-    bool Frames(const SceneryLook& other) const {
-      return background == other.background && solids == other.solids && decals == other.decals;
+    /// The same things, seen from anywhere, and only those: nothing that moves in the scenery.
+    bool Frames(const Pass& scenery, Color ground) const {
+      return scenery.particles.empty() && scenery.eatenSolids.empty() && background == ground &&
+             solids == scenery.solids && decals == scenery.decals;
     }
   };
+
+  /// Whether the kept picture shows the scenery of `list` just as it is seen now.
+  bool KeepsLookOf(const DrawList& list, Color background) const {
+    return keptLook_ && keptLook_->view == list.GetView() &&
+           keptLook_->Frames(list.scenery, background);
+  }
 
   void PaintKeptScenery(const DrawList& list, const gl::SmoothTarget& target, Color background);
   void PaintScenery(const DrawList& list);
