@@ -188,24 +188,38 @@ class Renderer::Passes final : public Overlay {
     }
     // The blur spreads every change.
     if (blurSize > 1) worldDamage_.AddWhole();
-    const bool bars = !cameras.front()->background || cameras.front()->viewport != Viewport{};
     const bool isWhole = worldDamage_.IsWhole();
     for (const PixelBox& box : worldDamage_.Boxes()) {
-      if (bars) {
-        world_->Bind();
-        Scissor(box);
-        ClearTo(kBarColor);
-        glDisable(GL_SCISSOR_TEST);
+      // Only what stands on the kept scenery needs smoothing.
+      const Camera& first = *cameras.front();
+      const PixelBox standing =
+          cameras.size() == 1 ? changes_.front().Standing().Within(box) : box;
+      if (standing != box &&
+          views_.CopyScenery(lists_.front(), into, first.viewport, first.background, box)) {
+        if (!standing.IsEmpty()) PaintSmooth(cameras, standing, &standing);
+        continue;
       }
-      for (std::size_t index = 0; index < cameras.size(); ++index) {
-        views_.Paint(lists_[index], *world_, cameras[index]->viewport, cameras[index]->background,
-                     isWhole ? nullptr : &box);
-      }
-      // At once: drawing the next box can touch the samples along this one's edge.
-      CopyBox(world_->Id(), world_->Kind(), into.Id(), box, box.low);
+      PaintSmooth(cameras, box, isWhole ? nullptr : &box);
     }
     screen_.Blur(into, blurSize);
     wasBlurred_ = blurSize > 1;
+  }
+
+  /// Paints `box` of the world with every sample and copies it into `picture_`.
+  void PaintSmooth(const std::vector<Ref<Camera>>& cameras, const PixelBox& box,
+                   const PixelBox* clip) {
+    if (!cameras.front()->background || cameras.front()->viewport != Viewport{}) {
+      world_->Bind();
+      Scissor(box);
+      ClearTo(kBarColor);
+      glDisable(GL_SCISSOR_TEST);
+    }
+    for (std::size_t index = 0; index < cameras.size(); ++index) {
+      views_.Paint(lists_[index], *world_, cameras[index]->viewport, cameras[index]->background,
+                   clip);
+    }
+    // At once: drawing the next box can touch the samples along this one's edge.
+    CopyBox(world_->Id(), world_->Kind(), picture_->Id(), box, box.low);
   }
 
   /// The world's middle under the interface, in `frame_`, which is also kept from frame to frame.

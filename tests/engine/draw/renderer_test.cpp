@@ -146,6 +146,8 @@ TEST_F(RendererTest, SceneryIsKeptUntilItOrTheCameraChanges) {
 TEST_F(RendererTest, UnderABlurAZoomStretchesTheKeptSceneryRatherThanDrawingItAgain) {
   AddTileAt(Vec3(0), kGreen, kSceneryLayer).GetNode().SetLocalScale(Vec3(20));
   AddTileAt({0.3F, 0.01F, 0.4F}, kRed, kSceneryLayer).GetNode().SetLocalScale(Vec3(1.5F));
+  // What stands on the scenery is drawn as ever, over the stretched picture.
+  AddTileAt({-0.3F, 0.05F, 0.35F}, kBlue).GetNode().SetLocalScale(Vec3(1.5F));
   auto& blur = AddAt(Vec3(0)).Add<ScreenBlur>();
   blur.size = 1.5F;
   renderer.Draw(kSize);
@@ -158,6 +160,7 @@ TEST_F(RendererTest, UnderABlurAZoomStretchesTheKeptSceneryRatherThanDrawingItAg
   EXPECT_EQ(renderer.Counts().triangles, kept);
   EXPECT_TRUE(Shows(kRed, {0.3F, 0, 0.4F}));
   EXPECT_TRUE(Shows(kGreen, {-0.3F, 0, -0.4F}));
+  EXPECT_TRUE(Shows(kBlue, {-0.3F, 0, 0.35F}));
 
   blur.size = 1;
   camera.orthographicSize = 0.7F;

@@ -121,6 +121,8 @@ bool Rehearsal::DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 w
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, under_->Id());
   gl::NoteCopy(frame_->Kind());
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // Kept scenery is also copied flat, under what stands on it.
+  views.CopyScenery(list, *under_, {}, kBackground, {glm::ivec2(0), size});
   screen.Blur(*frame_, list.blurSize);
   views.EndFrame();
   return true;

@@ -171,6 +171,23 @@ PixelBox ViewChanges::BoxAround(std::span<const Vec3> corners) const {
   return box.Within(viewport_);
 }
 
+PixelBox ViewChanges::Standing() const {
+  PixelBox all;
+  if (!seen_) return all;
+  const auto join = [&](const auto& things) {
+    for (const auto& placed : things) {
+      for (const PixelBox& box : placed.cover) all = all.Joined(box);
+    }
+  };
+  for (const SeenPass* pass : {&seen_->middle, &seen_->front}) {
+    join(pass->solids);
+    join(pass->eatenSolids);
+    join(pass->decals);
+    join(pass->particles);
+  }
+  return all;
+}
+
 void ViewChanges::EndFrame() {
   bounds_.EndFrame();
   pieceBounds_.EndFrame();

@@ -21,6 +21,9 @@ class ViewChanges {
   void Compare(const DrawList& list, const PixelBox& viewport, std::optional<Color> background,
                Damage& damage);
   void Forget() { seen_.reset(); }
+  /// The box around all that the list last compared has standing on the scenery or in front of
+  /// it, shadows too. Empty if there is nothing.
+  PixelBox Standing() const;
   void EndFrame();
 
  private:

@@ -102,6 +102,28 @@ bool ViewPainter::CanClip(const DrawList& list, const gl::SmoothTarget& target,
   return keptScenery_ && keptScenery_->Size() == target.Size() && KeepsLookOf(list, *background);
 }
 
+bool ViewPainter::CopyScenery(const DrawList& list, const gl::RenderTarget& target,
+                              const Viewport& viewport, std::optional<Color> background,
+                              const PixelBox& box) {
+  if (list.scenery.solids.empty() || viewport != Viewport{} || !background) return false;
+  if (!keptScenery_ || keptScenery_->Size() != target.Size()) return false;
+  const std::optional<Framing> framing = KeptFraming(list, *background);
+  if (!framing) return false;
+  target.Bind();
+  Confine(PixelsOf(target.Size(), viewport), box);
+  screen_->Copy(keptScenery_->GetTexture(), *framing);
+  glDisable(GL_SCISSOR_TEST);
+  return true;
+}
+
+std::optional<Framing> ViewPainter::KeptFraming(const DrawList& list, Color background) const {
+  if (KeepsLookOf(list, background)) return Framing{};
+  if (keptLook_ && keptLook_->Frames(list.scenery, background)) {
+    return Reframe(keptLook_->view, list.GetView(), list.blurSize);
+  }
+  return std::nullopt;
+}
+
 void ViewPainter::PaintKeptScenery(const DrawList& list, const gl::SmoothTarget& target,
                                    Color background) {
   if (!keptScenery_ || keptScenery_->Size() != target.Size()) {
@@ -109,13 +131,7 @@ void ViewPainter::PaintKeptScenery(const DrawList& list, const gl::SmoothTarget&
     keptLook_.reset();
     target.Bind();
   }
-  const Pass& scenery = list.scenery;
-  std::optional<Framing> framing;
-  if (KeepsLookOf(list, background)) {
-    framing.emplace();
-  } else if (keptLook_ && keptLook_->Frames(scenery, background)) {
-    framing = Reframe(keptLook_->view, list.GetView(), list.blurSize);
-  }
+  const std::optional<Framing> framing = KeptFraming(list, background);
   if (framing) {
     Clear(std::nullopt);
     screen_->Copy(keptScenery_->GetTexture(), *framing);
@@ -124,7 +140,7 @@ void ViewPainter::PaintKeptScenery(const DrawList& list, const gl::SmoothTarget&
   Clear(background);
   PaintScenery(list);
   target.ResolveInto(*keptScenery_);
-  keptLook_ = SceneryLook{list.GetView(), background, scenery.solids, scenery.decals};
+  keptLook_ = SceneryLook{list.GetView(), background, list.scenery.solids, list.scenery.decals};
   // What stands on the scenery is drawn over the kept picture, as in the frames that follow, so
   // that a frame painted in parts matches one painted whole.
   Clear(std::nullopt);

@@ -19,6 +19,12 @@ class ViewPainter {
   /// those pixels are painted, and the rest of the target is left as it was.
   void Paint(const DrawList& list, const gl::SmoothTarget& target, const Viewport& viewport,
              std::optional<Color> background, const PixelBox* clip = nullptr);
+  /// Copies the kept picture of the scenery into `box` of `target` if it shows the scenery that
+  /// `list` sees, as it is or moved and stretched. Returns false where the scenery has to be
+  /// painted anew, which takes `Paint`. The picture is smooth already, so only what stands on it
+  /// needs the samples of a `SmoothTarget`.
+  bool CopyScenery(const DrawList& list, const gl::RenderTarget& target, const Viewport& viewport,
+                   std::optional<Color> background, const PixelBox& box);
   /// Whether `Paint` can leave pixels out, or has to paint the scenery anew, which it keeps whole.
   bool CanClip(const DrawList& list, const gl::SmoothTarget& target, const Viewport& viewport,
                std::optional<Color> background) const;
@@ -48,6 +54,8 @@ class ViewPainter {
            keptLook_->Frames(list.scenery, background);
   }
 
+  /// How the kept picture shows the scenery of `list`, if it can.
+  std::optional<Framing> KeptFraming(const DrawList& list, Color background) const;
   void PaintKeptScenery(const DrawList& list, const gl::SmoothTarget& target, Color background);
   void PaintScenery(const DrawList& list);
   void PaintStanding(const DrawList& list, bool hasScenery);
