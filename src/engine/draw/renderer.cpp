@@ -239,7 +239,7 @@ class Renderer::Passes final : public Overlay {
     for (const PixelBox& box : frameDamage_.Boxes()) {
       PrepareOverlay();
       Scissor(box);
-      interface_.Paint(World::Current(), *this);
+      interface_.Paint(World::Current(), *this, box);
       glDisable(GL_SCISSOR_TEST);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -112,21 +113,29 @@ class UiPainter::Tools {
     Compare(damage);
   }
 
-  void Paint(World& world, Overlay& overlay) {
+  /// Without a GPU each triangle costs the drawing thread as much whether it is cut away or not,
+  /// so those that lie wholly outside the box are left out.
+  void Paint(World& world, Overlay& overlay, const PixelBox& box) {
     for (const UiBatches::Batch& batch : batches_.All()) {
+      inBox_.clear();
+      for (std::size_t first = 0; first + 3 <= batch.vertices.size(); first += 3) {
+        const auto corners = std::span(batch.vertices).subspan(first).first<3>();
+        if (!BoxOf(corners, overlay.Size()).Within(box).IsEmpty()) {
+          inBox_.insert(inBox_.end(), corners.begin(), corners.end());
+        }
+      }
+      if (inBox_.empty()) continue;
       if (batch.material == UiMaterial::Text) RefreshLetters(world.Service<Font>());
-      Draw(batch, World::Current().screen / 2.F);
-      overlay.Counts().AddCall(batch.vertices.size() / 3);
+      Draw(batch.material, inBox_, World::Current().screen / 2.F);
+      overlay.Counts().AddCall(inBox_.size() / 3);
     }
   }
 
   void Rehearse() {
     UseInterfaceState();
-    UiBatches::Batch speck{
-        .vertices = {{.position = {0, 0}}, {.position = {1, 0}}, {.position = {0, 1}}}};
+    const std::vector<UiVertex> speck{{.position = {0, 0}}, {.position = {1, 0}}, {.position = {0, 1}}};
     for (const UiMaterial material : {UiMaterial::Box, UiMaterial::Picture, UiMaterial::Text}) {
-      speck.material = material;
-      Draw(speck, Vec2(1));
+      Draw(material, speck, Vec2(1));
     }
   }
 
@@ -162,16 +171,16 @@ class UiPainter::Tools {
     for (const std::vector<Triangle>* list : {&shown_, &lastShown_}) {
       for (std::size_t index = start; index < list->size() - end; ++index) {
         if (asMany && shown_[index] == lastShown_[index]) continue;
-        damage.Add(BoxOf((*list)[index], damage.Size()));
+        damage.Add(BoxOf((*list)[index].corners, damage.Size()));
       }
     }
     std::swap(shown_, lastShown_);
   }
 
-  PixelBox BoxOf(const Triangle& triangle, glm::ivec2 size) const {
-    Vec2 low = triangle.corners[0].position;
+  PixelBox BoxOf(std::span<const UiVertex, 3> corners, glm::ivec2 size) const {
+    Vec2 low = corners[0].position;
     Vec2 high = low;
-    for (const UiVertex& corner : triangle.corners) {
+    for (const UiVertex& corner : corners) {
       low = glm::min(low, corner.position);
       high = glm::max(high, corner.position);
     }
@@ -197,16 +206,16 @@ class UiPainter::Tools {
                     GL_UNSIGNED_BYTE, font.Atlas().data());
   }
 
-  void Draw(const UiBatches::Batch& batch, Vec2 halfScreen) {
-    const gl::Program& program = programs_[static_cast<int>(batch.material)];
+  void Draw(UiMaterial material, const std::vector<UiVertex>& vertices, Vec2 halfScreen) {
+    const gl::Program& program = programs_[static_cast<int>(material)];
     program.Use();
     program.Set("halfScreen", halfScreen);
-    if (batch.material == UiMaterial::Picture) pictures_.GetTexture().Bind();
-    if (batch.material == UiMaterial::Text) letters_.Bind();
+    if (material == UiMaterial::Picture) pictures_.GetTexture().Bind();
+    if (material == UiMaterial::Text) letters_.Bind();
     layout_.Bind();
-    vertices_.Upload(batch.vertices);
+    vertices_.Upload(vertices);
     gl::NoteDraw();
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
   }
 
   /// In the order of `UiMaterial`.
@@ -220,6 +229,8 @@ class UiPainter::Tools {
   gl::Texture letters_{Font::kAtlasSide, Font::kAtlasSide, GL_R8};
   Ref<const Font> font_;
   std::size_t fontRevision_ = 0;
+  /// Of one batch, those triangles that touch the box being painted.
+  std::vector<UiVertex> inBox_;
   std::vector<Triangle> shown_;
   /// As they were drawn last time.
   std::vector<Triangle> lastShown_;
@@ -241,7 +252,9 @@ void UiPainter::Prepare(World& world, Overlay& overlay, Damage& damage) {
   tools_->Prepare(world, overlay, damage);
 }
 
-void UiPainter::Paint(World& world, Overlay& overlay) { tools_->Paint(world, overlay); }
+void UiPainter::Paint(World& world, Overlay& overlay, const PixelBox& box) {
+  tools_->Paint(world, overlay, box);
+}
 
 void UiPainter::Rehearse() { tools_->Rehearse(); }
 

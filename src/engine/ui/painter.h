@@ -7,6 +7,7 @@ namespace wrigglet {
 
 class Damage;
 class Overlay;
+struct PixelBox;
 class World;
 
 /// The state in which the interface is drawn, over what is there.
@@ -21,8 +22,8 @@ class UiPainter {
   /// Works out what the interface shows, and adds to `damage`, which is of the play area, where
   /// that differs from what the last call found.
   void Prepare(World& world, Overlay& overlay, Damage& damage);
-  /// What `Prepare` found; again for each part of the screen that the scissors let through.
-  void Paint(World& world, Overlay& overlay);
+  /// What `Prepare` found, in `box` of the screen, which the scissors keep to. Again for each box.
+  void Paint(World& world, Overlay& overlay, const PixelBox& box);
   /// Draws a speck of each material into what is bound, with the state in which the interface is
   /// drawn, so that the driver compiles what the interface needs: see `Backstage`.
   void Rehearse();
