@@ -188,6 +188,10 @@ class Renderer::Passes final : public Overlay {
     }
     // The blur spreads every change.
     if (blurSize > 1) worldDamage_.AddWhole();
+    if (ScreenPainter::Hides(blurSize)) {
+      PaintUnderBlur(cameras, blurSize);
+      return;
+    }
     const bool isWhole = worldDamage_.IsWhole();
     for (const PixelBox& box : worldDamage_.Boxes()) {
       // Only what stands on the kept scenery needs smoothing.
@@ -203,6 +207,26 @@ class Renderer::Passes final : public Overlay {
     }
     screen_.Blur(into, blurSize);
     wasBlurred_ = blurSize > 1;
+  }
+
+  /// Under a blur that hides it, the world is painted only as large as the blur works on it.
+  void PaintUnderBlur(const std::vector<Ref<Camera>>& cameras, float blurSize) {
+    const glm::ivec2 small = ScreenPainter::Worked(picture_->Size());
+    if (!smallWorld_ || smallWorld_->Size() != small) {
+      smallWorld_.emplace(small);
+      smallPicture_.emplace(small);
+    }
+    if (!cameras.front()->background || cameras.front()->viewport != Viewport{}) {
+      smallWorld_->Bind();
+      ClearTo(kBarColor);
+    }
+    for (std::size_t index = 0; index < cameras.size(); ++index) {
+      views_.Paint(lists_[index], *smallWorld_, cameras[index]->viewport,
+                   cameras[index]->background);
+    }
+    smallWorld_->ResolveInto(*smallPicture_);
+    screen_.Blur(*smallPicture_, *picture_, blurSize);
+    wasBlurred_ = true;
   }
 
   /// Paints `box` of the world with every sample and copies it into `picture_`.
@@ -309,6 +333,9 @@ class Renderer::Passes final : public Overlay {
   std::optional<Rehearsal> rehearsal_{std::in_place};
   std::optional<Backstage> backstage_;
   std::optional<gl::SmoothTarget> world_;
+  /// The world as small as a blur that hides it works on.
+  std::optional<gl::SmoothTarget> smallWorld_;
+  std::optional<gl::RenderTarget> smallPicture_;
   /// The world as last painted, as wide as the window.
   std::optional<gl::RenderTarget> picture_;
   /// The play area with the interface over it, as last painted.

@@ -66,16 +66,23 @@ void ScreenPainter::Copy(const gl::Texture& picture, const Framing& framing) {
   Cover(picture);
 }
 
-void ScreenPainter::Blur(const gl::RenderTarget& target, float size) {
+bool ScreenPainter::Hides(float size) { return size >= 1 + kFadeInSize; }
+
+glm::ivec2 ScreenPainter::Worked(glm::ivec2 size) {
+  return {std::max(size.x * kBlurHeight / size.y, 1), kBlurHeight};
+}
+
+void ScreenPainter::Blur(const gl::RenderTarget& picture, const gl::RenderTarget& target,
+                         float size) {
   if (size <= 1) return;
-  const glm::ivec2 small{std::max(target.Size().x * kBlurHeight / target.Size().y, 1), kBlurHeight};
+  const glm::ivec2 small = Worked(target.Size());
   if (!smearedOnce_ || smearedOnce_->Size() != small) {
     smearedOnce_.emplace(small);
     smearedTwice_.emplace(small);
   }
   const float reach = (size - 1) * kReachPerSize;
   glDisable(GL_BLEND);
-  Smear(target, *smearedOnce_, {reach * kBlurHeight / static_cast<float>(small.x), 0});
+  Smear(picture, *smearedOnce_, {reach * kBlurHeight / static_cast<float>(small.x), 0});
   Smear(*smearedOnce_, *smearedTwice_, {0, reach});
 
   target.Bind();

@@ -22,7 +22,14 @@ class ScreenPainter {
   /// Stretches `picture`, or the part of it that `framing` picks, over the viewport.
   void Copy(const gl::Texture& picture, const Framing& framing = {});
   /// Blurs `target` in place; see `ScreenBlur::size`.
-  void Blur(const gl::RenderTarget& target, float size);
+  void Blur(const gl::RenderTarget& target, float size) { Blur(target, target, size); }
+  /// Covers `target` with `picture` blurred, where the picture may be as small as `Worked`.
+  void Blur(const gl::RenderTarget& picture, const gl::RenderTarget& target, float size);
+  /// Whether a blur of this size hides the picture under it altogether, so that only what the
+  /// blur works on needs painting.
+  static bool Hides(float size);
+  /// The size of picture that the blur of a target of `size` works on.
+  static glm::ivec2 Worked(glm::ivec2 size);
 
  private:
   void Smear(const gl::RenderTarget& from, const gl::RenderTarget& into, Vec2 reach);

@@ -126,16 +126,21 @@ std::optional<Framing> ViewPainter::KeptFraming(const DrawList& list, Color back
 
 void ViewPainter::PaintKeptScenery(const DrawList& list, const gl::SmoothTarget& target,
                                    Color background) {
-  if (!keptScenery_ || keptScenery_->Size() != target.Size()) {
-    keptScenery_.emplace(target.Size());
-    keptLook_.reset();
-    target.Bind();
-  }
-  const std::optional<Framing> framing = KeptFraming(list, background);
+  // Under a blur that hides it, a kept picture of any size will do.
+  const bool ownSize = keptScenery_ && keptScenery_->Size() == target.Size();
+  const std::optional<Framing> framing =
+      ownSize || (keptScenery_ && ScreenPainter::Hides(list.blurSize))
+          ? KeptFraming(list, background)
+          : std::nullopt;
   if (framing) {
     Clear(std::nullopt);
     screen_->Copy(keptScenery_->GetTexture(), *framing);
     return;
+  }
+  if (!ownSize) {
+    keptScenery_.emplace(target.Size());
+    keptLook_.reset();
+    target.Bind();
   }
   Clear(background);
   PaintScenery(list);
