@@ -120,14 +120,15 @@ class UiPainter::Tools {
     }
   }
 
-  void Rehearse() {
+  bool RehearseNext() {
+    constexpr std::array kMaterials{UiMaterial::Box, UiMaterial::Picture, UiMaterial::Text};
+    if (rehearsed_ == kMaterials.size()) return false;
     UseInterfaceState();
-    UiBatches::Batch speck{
+    const UiBatches::Batch speck{
+        .material = kMaterials.at(rehearsed_++),
         .vertices = {{.position = {0, 0}}, {.position = {1, 0}}, {.position = {0, 1}}}};
-    for (const UiMaterial material : {UiMaterial::Box, UiMaterial::Picture, UiMaterial::Text}) {
-      speck.material = material;
-      Draw(speck, Vec2(1));
-    }
+    Draw(speck, Vec2(1));
+    return true;
   }
 
  private:
@@ -225,6 +226,7 @@ class UiPainter::Tools {
   std::vector<Triangle> lastShown_;
   Vec2 lastScreen_{0};
   glm::ivec2 lastSize_{0};
+  std::size_t rehearsed_ = 0;
 };
 
 void UseInterfaceState() {
@@ -243,6 +245,6 @@ void UiPainter::Prepare(World& world, Overlay& overlay, Damage& damage) {
 
 void UiPainter::Paint(World& world, Overlay& overlay) { tools_->Paint(world, overlay); }
 
-void UiPainter::Rehearse() { tools_->Rehearse(); }
+bool UiPainter::RehearseNext() { return tools_->RehearseNext(); }
 
 }  // namespace wrigglet

@@ -23,9 +23,10 @@ class UiPainter {
   void Prepare(World& world, Overlay& overlay, Damage& damage);
   /// What `Prepare` found; again for each part of the screen that the scissors let through.
   void Paint(World& world, Overlay& overlay);
-  /// Draws a speck of each material into what is bound, with the state in which the interface is
-  /// drawn, so that the driver compiles what the interface needs: see `Backstage`.
-  void Rehearse();
+  /// Draws a speck of the next material into what is bound, with the state in which the interface
+  /// is drawn, so that the driver compiles what the interface needs: see `Backstage`. False once
+  /// every material has been drawn.
+  bool RehearseNext();
 
  private:
   class Tools;
