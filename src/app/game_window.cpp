@@ -77,6 +77,7 @@ GameWindow::GameWindow(const Options& options)
 
   graphics_.emplace(Graphics::Options{.title = "Wrigglet", .size = options.size});
   renderer_.emplace();
+  renderer_->Open(graphics_->SizeInPixels());
   pointers_.emplace(*graphics_);
   SetIcon(graphics_->Window());
   world.screen = FitPlayArea(graphics_->SizeInPixels()).size;

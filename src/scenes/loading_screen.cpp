@@ -1,8 +1,11 @@
 #include "scenes/loading_screen.h"
 
 #include <array>
+#include <string>
 
 #include "engine/ui/font.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 #include "engine/world/world.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/motions.h"
@@ -101,14 +104,28 @@ void AddMaggot(Node& canvas) {
   AddFace(maggot.Child(maggot.ChildCount() - 1));
 }
 
-/// The level's interface writes with many letters at once: each frame of the loading screen has a
-/// few of them ready beforehand.
+/// The loading screen's own texts, and then the level's interface, write with many letters at
+/// once: each frame of the loading screen has a few of them ready beforehand, those of its own
+/// texts first, while the window shows nothing yet.
 class LetterPress : public Component {
   static constexpr int kLettersAFrame = 4;
 
-  void Update() override {
-    if (!World::Current().Service<Font>().AddCommonLetters(kLettersAFrame)) Destroy();
+  void Start() override {
+    for (const Ref<Text>& text : GetNode().GetAll<Text>(true)) {
+      for (const char32_t letter : LettersOf(text->text)) {
+        if (shown_.find(letter) == std::u32string::npos) shown_ += letter;
+      }
+    }
   }
+
+  void Update() override {
+    Font& font = World::Current().Service<Font>();
+    if (!font.AddLetters(shown_, kLettersAFrame) && !font.AddCommonLetters(kLettersAFrame)) {
+      Destroy();
+    }
+  }
+
+  std::u32string shown_;
 };
 
 }  // namespace

@@ -77,5 +77,57 @@ TEST(Rehearsal, GoesThroughEveryWayInWhichALevelTheMapAndTheZoomBetweenThemAreDr
   EXPECT_GT(played.size(), 8U) << "the tour drew too little";
 }
 
+// The driver compiles for each context apart, so the window's own context goes through the ways
+// too, and no more than a frame can afford at a time. The window is opened before the first frame.
+TEST(Rehearsal, TakesTheWindowsContextThroughEveryWayAFewAFrame) {
+  const Graphics graphics({.size = kWindow, .visible = false});
+  Renderer renderer;
+  DrawnGame game({.save = PastTutorials({{"EnvTutorial", 1}}),
+                  .remote = R"({"ShowCrowAnim": 0, "ShowChickenAnim": 0})",
+                  .screen = FitPlayArea(kWindow).size,
+                  .loading = true});
+
+  std::set<gl::DrawingWay> known;
+  {
+    const gl::WayRecorder recorder(known, gl::Threads::This);
+    renderer.Open(kWindow);
+  }
+  EXPECT_TRUE(std::ranges::any_of(known, [](const gl::DrawingWay& way) { return way.intoWindow; }))
+      << "the copy into the window was left to the first frame";
+  std::vector<std::size_t> newWays;
+  for (bool going = true; going;) {
+    std::set<gl::DrawingWay> drawn;
+    {
+      const gl::WayRecorder recorder(drawn, gl::Threads::This);
+      renderer.DrawOpening(kWindow);
+      going = renderer.Rehearse(kWindow);
+    }
+    std::vector<gl::DrawingWay> unknown;
+    std::ranges::set_difference(drawn, known, std::back_inserter(unknown));
+    newWays.push_back(unknown.size());
+    known.insert(drawn.begin(), drawn.end());
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_LE(std::ranges::max(newWays), 2U) << fmt::format("new ways a frame: {}", newWays);
+
+  std::set<gl::DrawingWay> played;
+  {
+    const gl::WayRecorder recorder(played, gl::Threads::This);
+    game.renderer = &renderer;
+    game.AwaitFirstScreen();
+    game.Pass(3s);
+    game.Tap("BackMainScreen");
+    game.Pass(1s);
+    game.Tap("Racoon");
+    game.Pass(3s);
+  }
+  ASSERT_EQ(CurrentScreen(), Screen::Animal);
+  std::vector<gl::DrawingWay> unrehearsed;
+  std::ranges::set_difference(played, known, std::back_inserter(unrehearsed));
+  std::vector<std::string> described;
+  std::ranges::transform(unrehearsed, std::back_inserter(described), Describe);
+  EXPECT_TRUE(unrehearsed.empty()) << fmt::format("{}", fmt::join(described, "\n"));
+}
+
 }  // namespace
 }  // namespace wrigglet

@@ -1,7 +1,11 @@
 // Whole launches, from the loading screen into play.
 #include <limits>
+#include <set>
 
 #include "core/variable_manager.h"
+#include "engine/ui/font.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 #include "services/ad_mediation.h"
 #include "services/analytics.h"
 #include "services/attribution.h"
@@ -44,6 +48,22 @@ TEST(StartupScene, ADamagedSaveStillPlays) {
     game.Step(600);
     EXPECT_EQ(game->SceneIndex(), 1);
   }
+}
+
+TEST(StartupScene, HasTheLettersOfTheLoadingScreenReadyBeforeTheCommonOnes) {
+  TestGame game({.loading = true});
+  const Ref<Node> screen = game->Scene().Find("LoadingScreen");
+  ASSERT_TRUE(screen);
+  std::set<char32_t> shown;
+  for (const Ref<Text>& text : screen->GetAll<Text>(true)) {
+    for (const char32_t letter : LettersOf(text->text)) shown.insert(letter);
+  }
+  Font& font = game->Service<Font>();
+  for (int step = 0; step < 100 && font.Revision() < shown.size(); ++step) game.Step();
+  ASSERT_EQ(game->SceneIndex(), 0);
+  const std::size_t made = font.Revision();
+  for (const char32_t letter : shown) font.Find(letter);
+  EXPECT_EQ(font.Revision(), made) << "a letter of the loading screen was not ready";
 }
 
 }  // namespace

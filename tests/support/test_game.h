@@ -22,6 +22,8 @@ struct GameSetup {
   Vec2 screen{540, 960};
   /// Added to the wall clock at launch.
   Seconds later{0};
+  /// Leaves the game on its loading screen, for `AwaitFirstScreen`.
+  bool loading = false;
 };
 
 /// The save of a player who has been through every tutorial and the rating, with `more` on top.
@@ -43,7 +45,7 @@ class TestGame : public TestWorld, public Player {
     Store().Restore(setup.save);
     world.Service<RemoteConfigFile>().SetText(setup.remote);
     LoadStartupScene();
-    AwaitFirstScreen();
+    if (!setup.loading) AwaitFirstScreen();
   }
 
   void StepFrame() override { Step(); }

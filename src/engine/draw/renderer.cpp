@@ -1,8 +1,8 @@
 #include "engine/draw/renderer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
+#include <utility>
 
 #include "engine/draw/gl/ways.h"
 #include "engine/draw/graphics.h"
@@ -22,7 +22,6 @@ namespace wrigglet {
 namespace {
 
 constexpr Color kBarColor = Rgb(0x2b2238);
-constexpr auto kQuickScenes = std::chrono::milliseconds(4);
 constexpr GLuint kWindowFramebuffer = 0;
 
 // Painting a box of the world again draws again all that might touch it, and without a GPU the
@@ -86,13 +85,32 @@ class Renderer::Passes final : public Overlay {
     PrepareEverythingUnder(scene);
   }
 
-  /// Until the interface has been rehearsed backstage, the window shows the bars' colour alone:
-  /// the frames go on, and the interface's first frame finds its shaders compiled. The first of
-  /// these frames rehearses the copy into the window, which has no context but this one.
-  bool ShowsBareWindow(GLuint framebuffer, glm::ivec2 windowSize) {
-    if (!rehearsal_) return false;
+  /// Starts the rehearsal, rehearses the copy into the window, which has no context but this one,
+  /// takes the first scene, which only resolves and copies as every frame does, and makes the
+  /// world's target. The first drawing on a context and a large target take a while, which is
+  /// spent before the first frame.
+  void Open(GLuint framebuffer, glm::ivec2 windowSize) {
+    if (!rehearsal_) return;
     BeginRehearsing(framebuffer, windowSize);
-    if (backstage_->IsInterfaceRehearsed()) return false;
+    while (rehearsal_->Next() == 0 &&
+           rehearsal_->DrawNext(views_, screen_, WorldSize(windowSize))) {
+    }
+    PrepareWorldTarget(windowSize);
+  }
+
+  /// Until the interface has been rehearsed, backstage and then a material a frame on this
+  /// context, the window shows the bars' colour alone: the frames go on, and the interface's first
+  /// frame finds its shaders compiled.
+  bool ShowsBareWindow(GLuint framebuffer, glm::ivec2 windowSize) {
+    if (!rehearsal_ || isInterfaceShown_) return false;
+    BeginRehearsing(framebuffer, windowSize);
+    if (backstage_->IsInterfaceRehearsed()) {
+      const gl::RenderTarget speck({1, 1});
+      speck.Bind();
+      isFrameTaken_ = true;
+      isInterfaceShown_ = !interface_.RehearseNext();
+      if (isInterfaceShown_) return false;
+    }
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, windowSize.x, windowSize.y);
@@ -103,14 +121,12 @@ class Renderer::Passes final : public Overlay {
   bool Rehearse(glm::ivec2 windowSize) {
     if (!rehearsal_) return PrepareWorldTarget(windowSize);
     BeginRehearsing(kWindowFramebuffer, windowSize);
-    // What the driver has compiled already is quick to draw, so a frame goes on until a scene
-    // takes a while.
-    const auto start = std::chrono::steady_clock::now();
-    while (backstage_->IsOver(rehearsal_->Next())) {
-      if (!rehearsal_->DrawNext(views_, screen_, WorldSize(windowSize))) break;
-      if (std::chrono::steady_clock::now() - start > kQuickScenes) return true;
-    }
-    if (rehearsal_->Next() < Rehearsal::Count()) return true;
+    // A frame that has rehearsed the interface, or shown it for the first time, has done enough.
+    if (std::exchange(isFrameTaken_, false)) return true;
+    // The driver compiles each way of drawing for this context too, even when its cache holds
+    // what was compiled backstage, so a frame takes one step.
+    if (!backstage_->IsOver(rehearsal_->Next())) return true;
+    if (rehearsal_->DrawNext(views_, screen_, WorldSize(windowSize))) return true;
     rehearsal_.reset();
     backstage_.reset();
     return true;
@@ -326,6 +342,9 @@ class Renderer::Passes final : public Overlay {
   Damage worldDamage_;
   Damage frameDamage_;
   bool wasBlurred_ = false;
+  bool isInterfaceShown_ = false;
+  /// By something that an opening frame drew for the first time, which is enough for one frame.
+  bool isFrameTaken_ = false;
   ScreenPainter screen_{counts_};
   ViewPainter views_{counts_, screen_};
   Darkroom darkroom_{views_};
@@ -350,6 +369,8 @@ void Renderer::Draw(glm::ivec2 windowSize) {
   passes_->LookAhead();
   passes_->Draw(kWindowFramebuffer, windowSize, false);
 }
+
+void Renderer::Open(glm::ivec2 windowSize) { passes_->Open(kWindowFramebuffer, windowSize); }
 
 void Renderer::DrawOpening(glm::ivec2 windowSize) {
   if (!passes_->ShowsBareWindow(kWindowFramebuffer, windowSize)) Draw(windowSize);

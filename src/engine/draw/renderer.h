@@ -23,6 +23,10 @@ class Renderer {
   /// make that rare, the first frame of a scene sets the workers on all that is hidden in it.
   void Draw(glm::ivec2 windowSize);
 
+  /// Sets off the `Rehearsal` for a window of that size before its first frame, and takes the
+  /// driver's first drawing into the window, which takes a while, out of that frame.
+  void Open(glm::ivec2 windowSize);
+
   /// Draws as `Draw` does, for the first frames of a window: until the interface's shaders are
   /// compiled, those show the bars' colour alone, so that none of them waits for the compiler.
   void DrawOpening(glm::ivec2 windowSize);

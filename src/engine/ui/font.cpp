@@ -128,8 +128,10 @@ const Glyph& Font::Find(char32_t letter) {
   return glyphs_[letter] = Make(provided ? letter : U'?');
 }
 
-bool Font::AddCommonLetters(int most) {
-  for (const char32_t letter : kCommonLetters) {
+bool Font::AddCommonLetters(int most) { return AddLetters(kCommonLetters, most); }
+
+bool Font::AddLetters(std::u32string_view letters, int most) {
+  for (const char32_t letter : letters) {
     if (glyphs_.contains(letter)) continue;
     if (most-- == 0) return true;
     Find(letter);

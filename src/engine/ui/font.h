@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -37,8 +38,10 @@ class Font : public Object {
   /// Adds the letter to the atlas when it is first asked for. One that the font lacks is "?".
   const Glyph& Find(char32_t letter);
 
-  /// Adds up to `most` of the letters that texts use most, ahead of the first text that shows
-  /// them: each costs a millisecond or so. False once they are all in.
+  /// Adds up to `most` of `letters` that are not in yet, ahead of the first text that shows them:
+  /// each costs a millisecond or so. False once they are all in.
+  bool AddLetters(std::u32string_view letters, int most);
+  /// The same with the letters that texts use most.
   bool AddCommonLetters(int most);
 
   /// One byte a texel, top row first.

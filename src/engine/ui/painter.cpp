@@ -131,12 +131,14 @@ class UiPainter::Tools {
     }
   }
 
-  void Rehearse() {
+  bool RehearseNext() {
+    constexpr std::array kMaterials{UiMaterial::Box, UiMaterial::Picture, UiMaterial::Text};
+    if (rehearsed_ == kMaterials.size()) return false;
     UseInterfaceState();
-    const std::vector<UiVertex> speck{{.position = {0, 0}}, {.position = {1, 0}}, {.position = {0, 1}}};
-    for (const UiMaterial material : {UiMaterial::Box, UiMaterial::Picture, UiMaterial::Text}) {
-      Draw(material, speck, Vec2(1));
-    }
+    const std::vector<UiVertex> speck{
+        {.position = {0, 0}}, {.position = {1, 0}}, {.position = {0, 1}}};
+    Draw(kMaterials.at(rehearsed_++), speck, Vec2(1));
+    return true;
   }
 
  private:
@@ -236,6 +238,7 @@ class UiPainter::Tools {
   std::vector<Triangle> lastShown_;
   Vec2 lastScreen_{0};
   glm::ivec2 lastSize_{0};
+  std::size_t rehearsed_ = 0;
 };
 
 void UseInterfaceState() {
@@ -256,6 +259,6 @@ void UiPainter::Paint(World& world, Overlay& overlay, const PixelBox& box) {
   tools_->Paint(world, overlay, box);
 }
 
-void UiPainter::Rehearse() { tools_->Rehearse(); }
+bool UiPainter::RehearseNext() { return tools_->RehearseNext(); }
 
 }  // namespace wrigglet

@@ -24,9 +24,10 @@ class UiPainter {
   void Prepare(World& world, Overlay& overlay, Damage& damage);
   /// What `Prepare` found, in `box` of the screen, which the scissors keep to. Again for each box.
   void Paint(World& world, Overlay& overlay, const PixelBox& box);
-  /// Draws a speck of each material into what is bound, with the state in which the interface is
-  /// drawn, so that the driver compiles what the interface needs: see `Backstage`.
-  void Rehearse();
+  /// Draws a speck of the next material into what is bound, with the state in which the interface
+  /// is drawn, so that the driver compiles what the interface needs: see `Backstage`. False once
+  /// every material has been drawn.
+  bool RehearseNext();
 
  private:
   class Tools;

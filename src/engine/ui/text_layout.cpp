@@ -145,4 +145,14 @@ std::string WithoutTags(std::string_view text) {
   return plain;
 }
 
+std::u32string LettersOf(std::string_view text) {
+  std::u32string letters;
+  while (!text.empty()) {
+    if (TakeTag(text)) continue;
+    const char32_t letter = TakeLetter(text);
+    if (letter != U'\n' && letters.find(letter) == std::u32string::npos) letters += letter;
+  }
+  return letters;
+}
+
 }  // namespace wrigglet

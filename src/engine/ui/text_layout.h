@@ -30,4 +30,7 @@ TextLayout LayOutText(Font& font, std::string_view text, const TextStyle& style,
 /// `text` as it reads, without its link tags.
 std::string WithoutTags(std::string_view text);
 
+/// The letters that `text` shows, in order, each once.
+std::u32string LettersOf(std::string_view text);
+
 }  // namespace wrigglet

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <bit>
 #include <mutex>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 
 namespace wrigglet::gl {
@@ -10,6 +12,8 @@ namespace {
 
 std::atomic<std::set<DrawingWay>*> recording = nullptr;
 std::mutex recordingLock;
+/// Unless every thread's ways are noted.
+std::optional<std::thread::id> recordedThread;
 
 /// Of this thread's context.
 struct ContextNotes {
@@ -46,6 +50,7 @@ std::array<PictureKind, DrawingWay::kUnits> ReadByProgram(GLuint program) {
 
 void Note(DrawingWay way) {
   const std::lock_guard lock(recordingLock);
+  if (recordedThread && *recordedThread != std::this_thread::get_id()) return;
   if (std::set<DrawingWay>* ways = recording.load()) ways->insert(way);
 }
 
@@ -58,11 +63,16 @@ PictureKind::PictureKind(glm::ivec2 size, GLenum format, GLint filter, int sampl
       isEvenWide(IsEven(size.x)),
       isEvenHigh(IsEven(size.y)) {}
 
-WayRecorder::WayRecorder(std::set<DrawingWay>& ways) { recording = &ways; }
+WayRecorder::WayRecorder(std::set<DrawingWay>& ways, Threads threads) {
+  const std::lock_guard lock(recordingLock);
+  if (threads == Threads::This) recordedThread = std::this_thread::get_id();
+  recording = &ways;
+}
 
 WayRecorder::~WayRecorder() {
   const std::lock_guard lock(recordingLock);
   recording = nullptr;
+  recordedThread.reset();
 }
 
 void NoteUse(GLuint program, std::size_t sources) {

@@ -42,10 +42,13 @@ struct DrawingWay {
   auto operator<=>(const DrawingWay&) const = default;
 };
 
-/// While one lives, every draw and copy on any thread notes its way in `ways`. One at a time.
+enum class Threads { Every, This };
+
+/// While one lives, every draw and copy on any thread, or only on the one that made it, notes its
+/// way in `ways`. One at a time.
 class WayRecorder {
  public:
-  explicit WayRecorder(std::set<DrawingWay>& ways);
+  explicit WayRecorder(std::set<DrawingWay>& ways, Threads threads = Threads::Every);
   WayRecorder(const WayRecorder&) = delete;
   WayRecorder& operator=(const WayRecorder&) = delete;
   ~WayRecorder();

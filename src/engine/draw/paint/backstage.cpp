@@ -100,7 +100,9 @@ bool Backstage::IsOver(int scene) const {
 void Backstage::RehearseInterface(const Display& display) {
   display.InContext([] {
     const gl::RenderTarget frame({1, 1});
-    UiPainter().Rehearse();
+    UiPainter painter;
+    while (painter.RehearseNext()) {
+    }
   });
   isInterfaceRehearsed_ = true;
 }

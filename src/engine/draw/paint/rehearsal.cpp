@@ -62,46 +62,62 @@ struct Rehearsal::Props {
 
 namespace {
 
-using Scene = void (*)(DrawList& list, const Rehearsal::Props& props);
+struct Scene {
+  void (*add)(DrawList& list, const Rehearsal::Props& props);
+  /// Painted into a part of the picture, where scenery is not kept.
+  bool isInPart = false;
+};
 
-// Each adds one way of drawing to those before. The first only sums the samples up. Scenery is
-// drawn once and then kept, so it comes twice.
-constexpr std::array<Scene, 10> kScenes{
-    [](DrawList& /*list*/, const Rehearsal::Props& /*props*/) {},
-    [](DrawList& list, const Rehearsal::Props& props) {
+constexpr Viewport kPart{.size = {0.5F, 1}};
+
+// Each adds one way of drawing to those before, or two at most, so that a frame can afford a
+// scene. The first only sums the samples up. Scenery is painted, then painted and kept, then
+// shown as kept, so it comes three times.
+constexpr std::array<Scene, 13> kScenes{{
+    {[](DrawList& /*list*/, const Rehearsal::Props& /*props*/) {}},
+    {[](DrawList& list, const Rehearsal::Props& props) {
+       list.scenery.solids.push_back(props.Rigid());
+     },
+     true},
+    {[](DrawList& list, const Rehearsal::Props& props) {
       list.scenery.solids.push_back(props.Rigid());
-    },
-    [](DrawList& list, const Rehearsal::Props& props) {
+    }},
+    {[](DrawList& list, const Rehearsal::Props& props) {
       list.scenery.solids.push_back(props.Rigid());
-    },
-    [](DrawList& list, const Rehearsal::Props& props) {
+    }},
+    {[](DrawList& list, const Rehearsal::Props& props) {
       list.middle.solids.push_back(props.Creature());
-    },
-    [](DrawList& list, const Rehearsal::Props& props) {
+    }},
+    {[](DrawList& list, const Rehearsal::Props& props) {
       list.middle.eatenSolids.push_back(props.Eaten());
-    },
-    [](DrawList& list, const Rehearsal::Props& /*props*/) {
+    }},
+    {[](DrawList& list, const Rehearsal::Props& /*props*/) {
       list.middle.decals.push_back(Rehearsal::Props::Spot());
+    }},
+    {[](DrawList& list, const Rehearsal::Props& /*props*/) {
       list.middle.particles.push_back(Rehearsal::Props::Spot());
-    },
-    [](DrawList& list, const Rehearsal::Props& props) {
+    }},
+    {[](DrawList& list, const Rehearsal::Props& props) {
+      list.middle.solids.push_back(props.Rigid());
+    }},
+    {[](DrawList& list, const Rehearsal::Props& props) {
       list.middle.solids.push_back(props.Rigid(Shadow::Kind::Blob));
-    },
-    [](DrawList& list, const Rehearsal::Props& props) {
+    }},
+    {[](DrawList& list, const Rehearsal::Props& props) {
       list.middle.solids.push_back(props.Rigid(Shadow::Kind::Outline));
-    },
-    [](DrawList& list, const Rehearsal::Props& props) {
+    }},
+    {[](DrawList& list, const Rehearsal::Props& props) {
       Solid glass = props.Rigid();
       glass.tint.a = 0.5F;
       list.front.solids.push_back(glass);
-    },
-    [](DrawList& list, const Rehearsal::Props& /*props*/) { list.blurSize = kBlurredSize; },
-};
+    }},
+    {[](DrawList& list, const Rehearsal::Props& /*props*/) { list.blurSize = kBlurredSize; }},
+}};
 
 }  // namespace
 
 Rehearsal::Rehearsal(int first, int end)
-    : props_(std::make_unique<Props>()), next_(first), end_(end) {}
+    : props_(std::make_unique<Props>()), first_(first), next_(first), end_(end) {}
 Rehearsal::~Rehearsal() = default;
 
 bool Rehearsal::DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 worldSize) {
@@ -112,19 +128,45 @@ bool Rehearsal::DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 w
     frame_.emplace(size);
     under_.emplace(size);
   }
-  DrawList list;
-  list.Reset(FromAbove(), DrawList::Patience::Wait);
-  kScenes.at(next_++)(list, *props_);
-  views.Paint(list, *world_, {}, kBackground);
-  world_->ResolveInto(*frame_);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->Id());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, under_->Id());
-  gl::NoteCopy(frame_->Kind());
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  // Kept scenery is also copied flat, under what stands on it.
-  views.CopyScenery(list, *under_, {}, kBackground, {glm::ivec2(0), size});
-  screen.Blur(*frame_, list.blurSize);
-  views.EndFrame();
+  switch (step_) {
+    case Step::Paint: {
+      DrawList list;
+      list.Reset(FromAbove(), DrawList::Patience::Wait);
+      const Scene& scene = kScenes.at(next_);
+      scene.add(list, *props_);
+      const Viewport viewport = scene.isInPart ? kPart : Viewport{};
+      views.Paint(list, *world_, viewport, kBackground);
+      // Kept scenery is also copied flat, under what stands on it.
+      views.CopyScenery(list, *under_, viewport, kBackground, {glm::ivec2(0), size});
+      views.EndFrame();
+      blurSize_ = list.blurSize;
+      step_ = Step::Resolve;
+      break;
+    }
+    case Step::Resolve:
+      world_->ResolveInto(*frame_);
+      step_ = Step::Copy;
+      break;
+    case Step::Copy:
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->Id());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, under_->Id());
+      gl::NoteCopy(frame_->Kind());
+      glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+      step_ = Step::Blur;
+      break;
+    case Step::Blur:
+      screen.Blur(*frame_, blurSize_);
+      step_ = Step::Paint;
+      ++next_;
+      break;
+  }
+  // Every scene is resolved and copied in the same way as the first.
+  if (next_ != first_ && (step_ == Step::Resolve || step_ == Step::Copy)) step_ = Step::Blur;
+  if (step_ == Step::Blur && blurSize_ <= 1) {
+    step_ = Step::Paint;
+    ++next_;
+  }
   return true;
 }
 
@@ -140,8 +182,8 @@ glm::ivec2 Rehearsal::Miniature(glm::ivec2 size) {
 int Rehearsal::Count() { return static_cast<int>(kScenes.size()); }
 
 std::vector<std::pair<int, int>> Rehearsal::Parts() {
-  // The scenery's two scenes, 1 and 2, go together; the blur takes longest.
-  return {{0, 3}, {3, 9}, {9, Count()}};
+  // The scenery's scenes, 1 to 3, go together; the blur takes longest.
+  return {{0, 4}, {4, 12}, {12, Count()}};
 }
 
 }  // namespace wrigglet

@@ -22,16 +22,18 @@ class Rehearsal {
   Rehearsal& operator=(const Rehearsal&) = delete;
   ~Rehearsal();
 
-  /// Draws the next scene with `views` and `screen`, which must be those that draw the frames of
-  /// `worldSize`; false once there is none left. Each is small, and most make the driver compile
-  /// one shader at most, so that a frame can afford one.
+  /// Takes the next step with `views` and `screen`, which must be those that draw the frames of
+  /// `worldSize`; false once there is none left. A scene is painted, and the first is also resolved
+  /// and copied, as every frame is, a step at a time; one that is blurred is blurred in a step of
+  /// its own. Each step is small and makes the driver compile a shader or two, which a frame can
+  /// afford; the others would be drawn in ways that it has compiled already.
   bool DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 worldSize);
 
   /// A few pixels across, with a side that is a power of two where `size` has one: the driver
   /// compiles a shader anew for a picture whose sides are of the other kind.
   static glm::ivec2 Miniature(glm::ivec2 size);
 
-  /// The scene that `DrawNext` draws.
+  /// The scene that `DrawNext` goes on with.
   int Next() const { return next_; }
 
   /// The scenes in all.
@@ -50,8 +52,12 @@ class Rehearsal {
   std::optional<gl::RenderTarget> frame_;
   /// As the picture under the interface, into which a kept frame copies its world.
   std::optional<gl::RenderTarget> under_;
+  int first_;
   int next_;
   int end_;
+  /// Of the scene `next_`.
+  enum class Step { Paint, Resolve, Copy, Blur } step_ = Step::Paint;
+  float blurSize_ = 1;
 };
 
 }  // namespace wrigglet
