@@ -126,7 +126,11 @@ template <class Make>
 Deferred<Mesh> SharedMesh(std::string_view name, Make make, std::string_view variant = {}) {
   static MeshShelf<Mesh> meshes;
   return meshes.Get(fmt::format("{} {}", name, variant), [&] {
-    return Deferred<Mesh>([name = std::string(name), make] { return make(LoadModel(name)); });
+    return Deferred<Mesh>([name = std::string(name), make] {
+      Mesh mesh = make(LoadModel(name));
+      Tighten(mesh);
+      return mesh;
+    });
   });
 }
 
@@ -168,7 +172,11 @@ Deferred<PieceMesh> ModelPieces(std::string_view name) {
   const std::vector<PiecePlace>& places = PiecePlaces(name);
   static MeshShelf<PieceMesh> pieces;
   return pieces.Get(std::string(name), [&] {
-    return Deferred<PieceMesh>([&model, &places] { return MeshPieces(model, places); });
+    return Deferred<PieceMesh>([&model, &places] {
+      PieceMesh meshed = MeshPieces(model, places);
+      Tighten(meshed.mesh);
+      return meshed;
+    });
   });
 }
 

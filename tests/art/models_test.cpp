@@ -35,5 +35,15 @@ TEST(Models, PiecesLastAsLongAsSomebodyHoldsThem) {
   EXPECT_TRUE(firstMade.expired());
 }
 
+TEST(Models, AKeptMeshHoldsNoSpareRoom) {
+  const auto expectTight = [](const Mesh& mesh, const char* what) {
+    EXPECT_EQ(mesh.vertices.capacity(), mesh.vertices.size()) << what;
+    EXPECT_EQ(mesh.indices.capacity(), mesh.indices.size()) << what;
+  };
+  expectTight(ModelPieces("foods/pizza").Get().mesh, "pieces");
+  expectTight(WholeMesh("foods/pizza").Get(), "whole");
+  expectTight(RemainsMesh("foods/pizza").Get(), "remains");
+}
+
 }  // namespace
 }  // namespace wrigglet

@@ -22,6 +22,13 @@ struct Mesh {
   std::vector<std::uint32_t> indices;
 };
 
+/// Gives back the room that growing the lists left spare, which can be as much again as the mesh,
+/// for a mesh that is kept.
+inline void Tighten(Mesh& mesh) {
+  mesh.vertices.shrink_to_fit();
+  mesh.indices.shrink_to_fit();
+}
+
 /// A solid cut into pieces that shrink away one by one.
 struct PieceMesh {
   /// A run of `mesh.indices`.

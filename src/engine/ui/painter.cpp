@@ -102,6 +102,7 @@ class UiPainter::Tools {
       Gather(overlay);
       moved = true;
     }
+    pictures_.LetGoOfUnshown();
     const Font& font = world.Service<Font>();
     const bool lettersChanged = font_.Get() != &font || fontRevision_ != font.Revision();
     const glm::vec2 screen = world.screen;

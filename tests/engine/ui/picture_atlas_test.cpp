@@ -1,5 +1,7 @@
 #include "engine/ui/paint/picture_atlas.h"
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "engine/draw/graphics.h"
@@ -52,6 +54,33 @@ TEST(PictureAtlas, KeepsOfWhatIsInItsTextureOnlyTheNextSmallerSizeAndDevelopsEac
   ASSERT_TRUE(atlas.Find(picture, {8, 8}, overlay));
   EXPECT_EQ(atlas.BytesHeld(), 64U * 64 * 4) << "nothing below the smallest";
   EXPECT_EQ(overlay.developed, 1);
+}
+
+TEST(PictureAtlas, KeepsPixelsOnlyOfWhatIsOnShowAndHoldsNoPictureThatNobodyElseHolds) {
+  const Graphics graphics({.visible = false});
+  CountingOverlay overlay;
+  PictureAtlas atlas;
+  const Picture shown = Square(256);
+  const auto small = atlas.Find(shown, {64, 64}, overlay);
+  ASSERT_TRUE(small);
+  std::weak_ptr<const void> gone;
+  {
+    const Picture passing = Square(128);
+    gone = passing.Identity();
+    ASSERT_TRUE(atlas.Find(passing, {128, 128}, overlay));
+  }
+  EXPECT_TRUE(gone.expired()) << "kept by the atlas alone";
+  atlas.LetGoOfUnshown();
+  EXPECT_EQ(atlas.BytesHeld(), (256U * 256 + 128 * 128 + 32 * 32) * 4) << "the larger sizes too";
+
+  atlas.LetGoOfUnshown();
+  EXPECT_EQ(atlas.BytesHeld(), 0U) << "out of sight";
+  EXPECT_EQ(atlas.Find(shown, {64, 64}, overlay)->uvLow, small->uvLow);
+  EXPECT_EQ(overlay.developed, 2) << "the size is in the texture";
+  const auto whole = atlas.Find(shown, {256, 256}, overlay);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->size, Vec2(256, 256));
+  EXPECT_EQ(overlay.developed, 3) << "a size that the texture lacks";
 }
 
 }  // namespace

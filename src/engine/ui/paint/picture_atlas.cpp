@@ -45,14 +45,15 @@ std::optional<PictureAtlas::Patch> PictureAtlas::Find(const Picture& picture, Ve
                                                       Overlay& overlay) {
   auto known = entries_.find(picture.Id());
   if (known == entries_.end()) {
-    Entry entry{.keptAlive = picture};
+    Entry entry{.identity = picture.Identity()};
     entry.levels.emplace_back(overlay.Develop(picture));
     known = entries_.emplace(picture.Id(), std::move(entry)).first;
   }
   Entry& entry = known->second;
-  const std::size_t index = LevelFor(entry, box);
+  entry.shown = true;
+  const std::size_t index = LevelFor(entry, box, picture, overlay);
   if (!entry.levels[index].patch) {
-    entry.levels[index].patch = Place(*entry.levels[index].pixels);
+    entry.levels[index].patch = Place(PixelsOf(entry, index, picture, overlay));
     if (entry.levels[index].patch) Placed(entry, index);
   }
   return entry.levels[index].patch;
@@ -64,6 +65,16 @@ std::size_t PictureAtlas::BytesHeld() const {
     for (const Level& level : entry.levels) bytes += level.pixels ? level.pixels->rgba.size() : 0;
   }
   return bytes;
+}
+
+void PictureAtlas::LetGoOfUnshown() {
+  std::erase_if(entries_, [](const auto& known) { return known.second.identity.expired(); });
+  for (auto& [id, entry] : entries_) {
+    if (!entry.shown) {
+      for (Level& level : entry.levels) level.pixels.reset();
+    }
+    entry.shown = false;
+  }
 }
 
 void PictureAtlas::Enlarge() {
@@ -78,12 +89,25 @@ void PictureAtlas::Clear() {
   full_ = false;
 }
 
-std::size_t PictureAtlas::LevelFor(Entry& entry, Vec2 box) {
+const Pixels& PictureAtlas::PixelsOf(Entry& entry, std::size_t level, const Picture& picture,
+                                     Overlay& overlay) {
+  std::optional<Pixels>& pixels = entry.levels[level].pixels;
+  if (!pixels) {
+    pixels = level == 0 ? overlay.Develop(picture)
+                        : Halved(PixelsOf(entry, level - 1, picture, overlay));
+  }
+  return *pixels;
+}
+
+std::size_t PictureAtlas::LevelFor(Entry& entry, Vec2 box, const Picture& picture,
+                                   Overlay& overlay) {
   for (std::size_t i = 0;; ++i) {
     const glm::ivec2 size = entry.levels[i].size;
     const Vec2 density = Vec2(size) / box;
     if (std::max(density.x, density.y) <= kMostTexelsPerPixel || IsSmallest(size)) return i;
-    if (i + 1 == entry.levels.size()) entry.levels.emplace_back(Halved(*entry.levels[i].pixels));
+    if (i + 1 == entry.levels.size()) {
+      entry.levels.emplace_back(Halved(PixelsOf(entry, i, picture, overlay)));
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -23,6 +24,11 @@ class PictureAtlas {
 
   /// The picture, fit for showing in a box of so many pixels. Nothing when the atlas is full.
   std::optional<Patch> Find(const Picture& picture, Vec2 box, Overlay& overlay);
+
+  /// Lets go of the pixels of every picture not found since the last call, which are made again if
+  /// it is shown at a size that the texture lacks, and forgets the pictures that nobody holds. So
+  /// the atlas keeps pixels only of what is on show, however many pictures a game shows in turn.
+  void LetGoOfUnshown();
 
   bool IsFull() const { return full_; }
   /// Both forget every picture, which spoils the patches found so far.
@@ -48,13 +54,19 @@ class PictureAtlas {
   };
 
   struct Entry {
-    Picture keptAlive;
+    /// Keeps the picture's address from being reused while it is known here, without keeping
+    /// what it shows.
+    std::weak_ptr<const void> identity;
     /// Each half the size of the one before. The last holds its pixels unless it is the smallest.
     std::vector<Level> levels;
+    bool shown = false;
   };
 
+  /// The level's pixels, made again from the picture if they were let go.
+  static const Pixels& PixelsOf(Entry& entry, std::size_t level, const Picture& picture,
+                                Overlay& overlay);
   /// Its index.
-  static std::size_t LevelFor(Entry& entry, Vec2 box);
+  static std::size_t LevelFor(Entry& entry, Vec2 box, const Picture& picture, Overlay& overlay);
   /// Lets the level's pixels go, but makes the level below first, for when the picture shrinks.
   static void Placed(Entry& entry, std::size_t level);
   std::optional<Patch> Place(const Pixels& pixels);
