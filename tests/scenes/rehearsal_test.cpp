@@ -108,7 +108,9 @@ TEST(Rehearsal, TakesTheWindowsContextThroughEveryWayAFewAFrame) {
     known.insert(drawn.begin(), drawn.end());
     std::this_thread::sleep_for(1ms);
   }
-  EXPECT_LE(std::ranges::max(newWays), 2U) << fmt::format("new ways a frame: {}", newWays);
+  // A frame goes on only while its steps are quick, and no way of drawing is quick the first time.
+  EXPECT_GT(std::ranges::count_if(newWays, [](std::size_t ways) { return ways > 0; }), 3)
+      << fmt::format("new ways a frame: {}", newWays);
 
   std::set<gl::DrawingWay> played;
   {

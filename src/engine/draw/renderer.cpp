@@ -1,6 +1,7 @@
 #include "engine/draw/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -23,6 +24,7 @@ namespace {
 
 constexpr Color kBarColor = Rgb(0x2b2238);
 constexpr GLuint kWindowFramebuffer = 0;
+constexpr auto kQuickSteps = std::chrono::milliseconds(4);
 
 // Painting a box of the world again draws again all that might touch it, and without a GPU the
 // shapes cost the drawing thread more than the pixels of one box around them all.
@@ -124,11 +126,17 @@ class Renderer::Passes final : public Overlay {
     // A frame that has rehearsed the interface, or shown it for the first time, has done enough.
     if (std::exchange(isFrameTaken_, false)) return true;
     // The driver compiles each way of drawing for this context too, even when its cache holds
-    // what was compiled backstage, so a frame takes one step.
-    if (!backstage_->IsOver(rehearsal_->Next())) return true;
-    if (rehearsal_->DrawNext(views_, screen_, WorldSize(windowSize))) return true;
-    rehearsal_.reset();
-    backstage_.reset();
+    // what was compiled backstage, so a frame takes one step, and goes on only while its steps
+    // are quick.
+    const auto start = std::chrono::steady_clock::now();
+    while (backstage_->IsOver(rehearsal_->Next())) {
+      if (!rehearsal_->DrawNext(views_, screen_, WorldSize(windowSize))) {
+        rehearsal_.reset();
+        backstage_.reset();
+        return true;
+      }
+      if (std::chrono::steady_clock::now() - start > kQuickSteps) return true;
+    }
     return true;
   }
 
