@@ -220,8 +220,7 @@ class Renderer::Passes final : public Overlay {
     for (const PixelBox& box : worldDamage_.Boxes()) {
       // Only what stands on the kept scenery needs smoothing.
       const Camera& first = *cameras.front();
-      const PixelBox standing =
-          cameras.size() == 1 ? changes_.front().Standing().Within(box) : box;
+      const PixelBox standing = cameras.size() == 1 ? changes_.front().Standing().Within(box) : box;
       if (standing != box &&
           views_.CopyScenery(lists_.front(), into, first.viewport, first.background, box)) {
         if (!standing.IsEmpty()) PaintSmooth(cameras, standing, &standing);
