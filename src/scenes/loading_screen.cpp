@@ -111,11 +111,8 @@ class LetterPress : public Component {
   static constexpr int kLettersAFrame = 4;
 
   void Start() override {
-    for (const Ref<Text>& text : GetNode().GetAll<Text>(true)) {
-      for (const char32_t letter : LettersOf(text->text)) {
-        if (shown_.find(letter) == std::u32string::npos) shown_ += letter;
-      }
-    }
+    // A letter that comes again is passed over once it is in.
+    for (const Ref<Text>& text : GetNode().GetAll<Text>(true)) shown_ += LettersOf(text->text);
   }
 
   void Update() override {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
+#include <gtest/gtest.h>
 
 #include "engine/draw/gl/ways.h"
 #include "engine/draw/graphics.h"
@@ -45,6 +47,33 @@ std::string Describe(const gl::DrawingWay& way) {
                      way.state, way.targetSamples, way.intoWindow ? " of the window" : "", read);
 }
 
+/// The ways in which the game draws on `threads` from its first screen, through the map and the
+/// zoom, to a level.
+std::set<gl::DrawingWay> Tour(DrawnGame& game, Renderer& renderer, gl::Threads threads) {
+  std::set<gl::DrawingWay> played;
+  {
+    const gl::WayRecorder recorder(played, threads);
+    game.renderer = &renderer;
+    game.AwaitFirstScreen();
+    game.Pass(3s);
+    game.Tap("BackMainScreen");
+    game.Pass(1s);
+    game.Tap("Racoon");
+    game.Pass(3s);
+  }
+  return played;
+}
+
+testing::AssertionResult AllRehearsed(const std::set<gl::DrawingWay>& played,
+                                      const std::set<gl::DrawingWay>& rehearsed) {
+  std::vector<gl::DrawingWay> unrehearsed;
+  std::ranges::set_difference(played, rehearsed, std::back_inserter(unrehearsed));
+  if (unrehearsed.empty()) return testing::AssertionSuccess();
+  std::vector<std::string> described;
+  std::ranges::transform(unrehearsed, std::back_inserter(described), Describe);
+  return testing::AssertionFailure() << fmt::format("{}", fmt::join(described, "\n"));
+}
+
 TEST(Rehearsal, GoesThroughEveryWayInWhichALevelTheMapAndTheZoomBetweenThemAreDrawn) {
   const Graphics graphics({.size = kWindow, .visible = false});
   Renderer renderer;
@@ -57,23 +86,9 @@ TEST(Rehearsal, GoesThroughEveryWayInWhichALevelTheMapAndTheZoomBetweenThemAreDr
     const gl::WayRecorder recorder(rehearsed);
     while (renderer.Rehearse(kWindow)) std::this_thread::sleep_for(1ms);
   }
-  std::set<gl::DrawingWay> played;
-  {
-    const gl::WayRecorder recorder(played);
-    game.renderer = &renderer;
-    game.Pass(3s);
-    game.Tap("BackMainScreen");
-    game.Pass(1s);
-    game.Tap("Racoon");
-    game.Pass(3s);
-  }
+  const std::set<gl::DrawingWay> played = Tour(game, renderer, gl::Threads::Every);
   ASSERT_EQ(CurrentScreen(), Screen::Animal);
-
-  std::vector<gl::DrawingWay> unrehearsed;
-  std::ranges::set_difference(played, rehearsed, std::back_inserter(unrehearsed));
-  std::vector<std::string> described;
-  std::ranges::transform(unrehearsed, std::back_inserter(described), Describe);
-  EXPECT_TRUE(unrehearsed.empty()) << fmt::format("{}", fmt::join(described, "\n"));
+  EXPECT_TRUE(AllRehearsed(played, rehearsed));
   EXPECT_GT(played.size(), 8U) << "the tour drew too little";
 }
 
@@ -112,23 +127,9 @@ TEST(Rehearsal, TakesTheWindowsContextThroughEveryWayAFewAFrame) {
   EXPECT_GT(std::ranges::count_if(newWays, [](std::size_t ways) { return ways > 0; }), 3)
       << fmt::format("new ways a frame: {}", newWays);
 
-  std::set<gl::DrawingWay> played;
-  {
-    const gl::WayRecorder recorder(played, gl::Threads::This);
-    game.renderer = &renderer;
-    game.AwaitFirstScreen();
-    game.Pass(3s);
-    game.Tap("BackMainScreen");
-    game.Pass(1s);
-    game.Tap("Racoon");
-    game.Pass(3s);
-  }
+  const std::set<gl::DrawingWay> played = Tour(game, renderer, gl::Threads::This);
   ASSERT_EQ(CurrentScreen(), Screen::Animal);
-  std::vector<gl::DrawingWay> unrehearsed;
-  std::ranges::set_difference(played, known, std::back_inserter(unrehearsed));
-  std::vector<std::string> described;
-  std::ranges::transform(unrehearsed, std::back_inserter(described), Describe);
-  EXPECT_TRUE(unrehearsed.empty()) << fmt::format("{}", fmt::join(described, "\n"));
+  EXPECT_TRUE(AllRehearsed(played, known));
 }
 
 }  // namespace

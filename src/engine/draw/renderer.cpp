@@ -217,16 +217,18 @@ class Renderer::Passes final : public Overlay {
       return;
     }
     const bool isWhole = worldDamage_.IsWhole();
+    // Only what stands on the kept scenery needs smoothing.
+    const Camera& first = *cameras.front();
+    const std::optional<PixelBox> allStanding =
+        cameras.size() == 1 ? std::optional(changes_.front().Standing()) : std::nullopt;
     for (const PixelBox& box : worldDamage_.Boxes()) {
-      // Only what stands on the kept scenery needs smoothing.
-      const Camera& first = *cameras.front();
-      const PixelBox standing = cameras.size() == 1 ? changes_.front().Standing().Within(box) : box;
+      const PixelBox standing = allStanding ? allStanding->Within(box) : box;
       if (standing != box &&
           views_.CopyScenery(lists_.front(), into, first.viewport, first.background, box)) {
-        if (!standing.IsEmpty()) PaintSmooth(cameras, standing, &standing);
+        if (!standing.IsEmpty()) PaintSmooth(cameras, *world_, into, standing, &standing);
         continue;
       }
-      PaintSmooth(cameras, box, isWhole ? nullptr : &box);
+      PaintSmooth(cameras, *world_, into, box, isWhole ? nullptr : &box);
     }
     screen_.Blur(into, blurSize);
     wasBlurred_ = blurSize > 1;
@@ -239,34 +241,27 @@ class Renderer::Passes final : public Overlay {
       smallWorld_.emplace(small);
       smallPicture_.emplace(small);
     }
-    if (!cameras.front()->background || cameras.front()->viewport != Viewport{}) {
-      smallWorld_->Bind();
-      ClearTo(kBarColor);
-    }
-    for (std::size_t index = 0; index < cameras.size(); ++index) {
-      views_.Paint(lists_[index], *smallWorld_, cameras[index]->viewport,
-                   cameras[index]->background);
-    }
-    smallWorld_->ResolveInto(*smallPicture_);
+    PaintSmooth(cameras, *smallWorld_, *smallPicture_, {glm::ivec2(0), small}, nullptr);
     screen_.Blur(*smallPicture_, *picture_, blurSize);
     wasBlurred_ = true;
   }
 
-  /// Paints `box` of the world with every sample and copies it into `picture_`.
-  void PaintSmooth(const std::vector<Ref<Camera>>& cameras, const PixelBox& box,
-                   const PixelBox* clip) {
+  /// Paints `box` of the world into `smooth` with every sample, or with `clip` only that part of
+  /// the cameras' views, and copies it into the same box of `into`.
+  void PaintSmooth(const std::vector<Ref<Camera>>& cameras, const gl::SmoothTarget& smooth,
+                   const gl::RenderTarget& into, const PixelBox& box, const PixelBox* clip) {
     if (!cameras.front()->background || cameras.front()->viewport != Viewport{}) {
-      world_->Bind();
+      smooth.Bind();
       Scissor(box);
       ClearTo(kBarColor);
       glDisable(GL_SCISSOR_TEST);
     }
     for (std::size_t index = 0; index < cameras.size(); ++index) {
-      views_.Paint(lists_[index], *world_, cameras[index]->viewport, cameras[index]->background,
+      views_.Paint(lists_[index], smooth, cameras[index]->viewport, cameras[index]->background,
                    clip);
     }
     // At once: drawing the next box can touch the samples along this one's edge.
-    CopyBox(world_->Id(), world_->Kind(), picture_->Id(), box, box.low);
+    CopyBox(smooth.Id(), smooth.Kind(), into.Id(), box, box.low);
   }
 
   /// The world's middle under the interface, in `frame_`, which is also kept from frame to frame.

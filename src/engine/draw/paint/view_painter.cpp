@@ -86,7 +86,7 @@ void ViewPainter::Paint(const DrawList& list, const gl::SmoothTarget& target,
   const auto [low, high] = Window(pixels, painted);
   solids_.SetWindow(low, high);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  if (hasScenery && fillsTarget && background) {
+  if (KeepsScenery(list, viewport, background)) {
     PaintKeptScenery(list, target, *background);
   } else {
     Clear(background);
@@ -98,15 +98,14 @@ void ViewPainter::Paint(const DrawList& list, const gl::SmoothTarget& target,
 
 bool ViewPainter::CanClip(const DrawList& list, const gl::SmoothTarget& target,
                           const Viewport& viewport, std::optional<Color> background) const {
-  if (list.scenery.solids.empty() || viewport != Viewport{} || !background) return true;
-  return keptScenery_ && keptScenery_->Size() == target.Size() && KeepsLookOf(list, *background);
+  if (!KeepsScenery(list, viewport, background)) return true;
+  return HasKeptPictureOf(target.Size()) && KeepsLookOf(list, *background);
 }
 
 bool ViewPainter::CopyScenery(const DrawList& list, const gl::RenderTarget& target,
                               const Viewport& viewport, std::optional<Color> background,
                               const PixelBox& box) {
-  if (list.scenery.solids.empty() || viewport != Viewport{} || !background) return false;
-  if (!keptScenery_ || keptScenery_->Size() != target.Size()) return false;
+  if (!KeepsScenery(list, viewport, background) || !HasKeptPictureOf(target.Size())) return false;
   const std::optional<Framing> framing = KeptFraming(list, *background);
   if (!framing) return false;
   target.Bind();
@@ -127,7 +126,7 @@ std::optional<Framing> ViewPainter::KeptFraming(const DrawList& list, Color back
 void ViewPainter::PaintKeptScenery(const DrawList& list, const gl::SmoothTarget& target,
                                    Color background) {
   // Under a blur that hides it, a kept picture of any size will do.
-  const bool ownSize = keptScenery_ && keptScenery_->Size() == target.Size();
+  const bool ownSize = HasKeptPictureOf(target.Size());
   const std::optional<Framing> framing =
       ownSize || (keptScenery_ && ScreenPainter::Hides(list.blurSize))
           ? KeptFraming(list, background)

@@ -48,6 +48,16 @@ class ViewPainter {
     }
   };
 
+  /// Whether the scenery of a view is kept as a picture: only a view that fills its target over a
+  /// background keeps it.
+  static bool KeepsScenery(const DrawList& list, const Viewport& viewport,
+                           std::optional<Color> background) {
+    return !list.scenery.solids.empty() && viewport == Viewport{} && background;
+  }
+  bool HasKeptPictureOf(glm::ivec2 size) const {
+    return keptScenery_ && keptScenery_->Size() == size;
+  }
+
   /// Whether the kept picture shows the scenery of `list` just as it is seen now.
   bool KeepsLookOf(const DrawList& list, Color background) const {
     return keptLook_ && keptLook_->view == list.GetView() &&
