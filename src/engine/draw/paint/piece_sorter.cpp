@@ -1,8 +1,16 @@
 #include "engine/draw/paint/piece_sorter.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace wrigglet {
+namespace {
+
+/// The shader works a point's height out in its own way, so a triangle that only touches the
+/// floor is counted as crossing it.
+constexpr float kFloorSlack = 1e-4F;
+
+}  // namespace
 
 PieceSorter::PieceSorter(const PieceMesh& solid) : solid_(&solid), isWhole_(solid.pieces.size()) {
   const Mesh& mesh = solid.mesh;
@@ -14,9 +22,10 @@ PieceSorter::PieceSorter(const PieceMesh& solid) : solid_(&solid), isWhole_(soli
   }
 }
 
-bool PieceSorter::Sort(std::span<const float> sizes, Vec4 eye) {
-  bool changed = eye != eye_;
+bool PieceSorter::Sort(std::span<const float> sizes, Vec4 eye, std::optional<Vec4> floor) {
+  bool changed = eye != eye_ || floor != floor_;
   eye_ = eye;
+  floor_ = floor;
   shrinking_.vertices.clear();
   shrinking_.indices.clear();
   for (std::size_t index = 0; index < sizes.size(); ++index) {
@@ -37,20 +46,27 @@ bool PieceSorter::Sort(std::span<const float> sizes, Vec4 eye) {
 void PieceSorter::ListWhole() {
   const auto isWhole = [&](std::size_t index) -> bool { return isWhole_[index]; };
   whole_.clear();
+  crossing_.clear();
   for (std::size_t index = 0; index < isWhole_.size(); ++index) {
     if (!isWhole(index)) continue;
     const PieceMesh::Piece& piece = solid_->pieces[index];
     AddFacingEye(piece.skin);
     if (!std::ranges::all_of(piece.neighbours, isWhole)) AddFacingEye(piece.inside);
   }
+  aboveFloor_ = whole_.size();
+  whole_.insert(whole_.end(), crossing_.begin(), crossing_.end());
 }
 
 void PieceSorter::AddFacingEye(PieceMesh::Range range) {
   const auto indices = std::span(solid_->mesh.indices);
   for (std::uint32_t at = range.first; at < range.first + range.count; at += 3) {
-    if (glm::dot(planes_[at / 3], eye_) >= 0) {
-      whole_.insert(whole_.end(), {indices[at], indices[at + 1], indices[at + 2]});
-    }
+    if (glm::dot(planes_[at / 3], eye_) < 0) continue;
+    const auto corners = indices.subspan(at).first<3>();
+    const auto [lowest, highest] = HeightsOf(corners);
+    // Wholly below the floor, it would be cut away entirely.
+    if (highest < -kFloorSlack) continue;
+    std::vector<std::uint32_t>& into = lowest >= kFloorSlack ? whole_ : crossing_;
+    into.insert(into.end(), corners.begin(), corners.end());
   }
 }
 
@@ -67,6 +83,16 @@ void PieceSorter::AddShrunk(PieceMesh::Range range, Vec3 centre, float size) {
       shrinking_.vertices.push_back(vertex);
     }
   }
+}
+
+std::pair<float, float> PieceSorter::HeightsOf(std::span<const std::uint32_t, 3> corners) const {
+  if (!floor_) return {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  const auto height = [&](std::uint32_t corner) {
+    return glm::dot(*floor_, Vec4(solid_->mesh.vertices[corner].position, 1));
+  };
+  const auto [lowest, highest] =
+      std::ranges::minmax({height(corners[0]), height(corners[1]), height(corners[2])});
+  return {lowest, highest};
 }
 
 }  // namespace wrigglet

@@ -70,10 +70,16 @@ struct Scene {
 
 constexpr Viewport kPart{.size = {0.5F, 1}};
 
+/// Tilted, so that it crosses the floor that the scenery makes.
+Solid Sunk(Solid solid) {
+  solid.placement.rotation = glm::angleAxis(glm::radians(-30.0F), Vec3{1, 0, 0});
+  return solid;
+}
+
 // Each adds one way of drawing to those before, or two at most, so that a frame can afford a
 // scene. The first only sums the samples up. Scenery is painted, then painted and kept, then
 // shown as kept, so it comes three times.
-constexpr std::array<Scene, 13> kScenes{{
+constexpr std::array<Scene, 14> kScenes{{
     {[](DrawList& /*list*/, const Rehearsal::Props& /*props*/) {}},
     {[](DrawList& list, const Rehearsal::Props& props) {
        list.scenery.solids.push_back(props.Rigid());
@@ -110,6 +116,13 @@ constexpr std::array<Scene, 13> kScenes{{
       Solid glass = props.Rigid();
       glass.tint.a = 0.5F;
       list.front.solids.push_back(glass);
+    }},
+    {[](DrawList& list, const Rehearsal::Props& props) {
+      list.scenery.solids.push_back(props.Rigid());
+      list.middle.solids.push_back(Sunk(props.Creature()));
+      EatenSolid eaten = props.Eaten();
+      eaten.solid = Sunk(eaten.solid);
+      list.middle.eatenSolids.push_back(eaten);
     }},
     {[](DrawList& list, const Rehearsal::Props& /*props*/) { list.blurSize = kBlurredSize; }},
 }};
@@ -183,7 +196,7 @@ int Rehearsal::Count() { return static_cast<int>(kScenes.size()); }
 
 std::vector<std::pair<int, int>> Rehearsal::Parts() {
   // The scenery's scenes, 1 to 3, go together; the blur takes longest.
-  return {{0, 4}, {4, 12}, {12, Count()}};
+  return {{0, 4}, {4, 13}, {13, Count()}};
 }
 
 }  // namespace wrigglet

@@ -25,6 +25,14 @@ std::pair<const void*, bool> BatchOf(const Solid* solid) {
   return {solid->instanced ? solid->asset.address : solid, Volume(*solid) < 0};
 }
 
+/// The floor in the solid's own space, as `PieceSorter` wants it: a point's height above it is its
+/// dot product with the point.
+Vec4 FloorFor(const Transform& placement, float floorY) {
+  // Turned back, the world's up is what a point's turned height is measured along.
+  const Vec3 upward = glm::conjugate(placement.rotation) * kUp;
+  return {upward * placement.scale, placement.position.y - floorY};
+}
+
 /// The viewer in the solid's own space, as `PieceSorter` wants it.
 Vec4 EyeFor(const View& view, const Transform& placement) {
   if (!view.orthographic) return {placement.Unapply(view.position), 1};
@@ -72,17 +80,35 @@ SolidPainter::Poses::Poses(const CreatureModel& model)
 
 SolidPainter::SolidPainter(DrawCounts& counts)
     : counts_(&counts),
-      rigid_(MakeSolidProgram(SolidKind::Rigid)),
-      creature_(MakeSolidProgram(SolidKind::Creature)) {}
+      rigid_{MakeSolidProgram(SolidKind::Rigid, FloorCut::Uncut),
+             MakeSolidProgram(SolidKind::Rigid, FloorCut::Cut)},
+      creature_{MakeSolidProgram(SolidKind::Creature, FloorCut::Uncut),
+                MakeSolidProgram(SolidKind::Creature, FloorCut::Cut)} {}
 
 void SolidPainter::SetView(const View& view, std::optional<float> floorY) {
   view_ = view;
-  for (const gl::Program* program : {&rigid_, &creature_}) {
-    program->Use();
-    program->Set("viewProjection", view.viewProjection);
-    program->Set("towardEye", view.rotation * -kForward);
-    program->Set("floorY", floorY.value_or(kNoFloor));
+  floorY_ = floorY;
+  for (const auto* programs : {&rigid_, &creature_}) {
+    for (const gl::Program& program : *programs) {
+      program.Use();
+      program.Set("viewProjection", view.viewProjection);
+      program.Set("towardEye", view.rotation * -kForward);
+      program.Set("floorY", floorY.value_or(kNoFloor));
+    }
   }
+}
+
+FloorCut SolidPainter::CutFor(const Solid& solid) {
+  if (!floorY_) return FloorCut::Uncut;
+  const Bounds& reach = ReachOf(solid, BoundsOf(solid));
+  for (const float x : {reach.low.x, reach.high.x}) {
+    for (const float y : {reach.low.y, reach.high.y}) {
+      for (const float z : {reach.low.z, reach.high.z}) {
+        if (solid.placement.Apply({x, y, z}).y < *floorY_) return FloorCut::Cut;
+      }
+    }
+  }
+  return FloorCut::Uncut;
 }
 
 const Bounds& SolidPainter::BoundsOf(const Solid& solid) {
@@ -109,28 +135,32 @@ bool SolidPainter::InWindow(const Solid& solid, Vec2 low, Vec2 high) {
 
 void SolidPainter::Paint(std::span<const Solid> solids, Finish finish) {
   const bool seeThrough = finish == Finish::SeeThrough;
-  chosen_.clear();
+  for (std::vector<const Solid*>& chosen : chosen_) chosen.clear();
   for (const Solid& solid : solids) {
     if ((solid.tint.a < 1) == seeThrough && InWindow(solid, windowLow_, windowHigh_)) {
-      chosen_.push_back(&solid);
+      chosen_.at(static_cast<std::size_t>(CutFor(solid))).push_back(&solid);
     }
   }
-  std::ranges::sort(chosen_, {}, [](const Solid* one) { return std::pair(BatchOf(one), one); });
-  for (auto first = chosen_.begin(); first != chosen_.end();) {
-    const auto last = std::ranges::upper_bound(first, chosen_.end(), BatchOf(*first), {}, BatchOf);
-    PaintBatch({first, last});
-    first = last;
+  for (const FloorCut cut : {FloorCut::Uncut, FloorCut::Cut}) {
+    std::vector<const Solid*>& chosen = chosen_.at(static_cast<std::size_t>(cut));
+    std::ranges::sort(chosen, {}, [](const Solid* one) { return std::pair(BatchOf(one), one); });
+    for (auto first = chosen.begin(); first != chosen.end();) {
+      const auto last = std::ranges::upper_bound(first, chosen.end(), BatchOf(*first), {}, BatchOf);
+      PaintBatch({first, last}, cut);
+      first = last;
+    }
   }
 }
 
-void SolidPainter::PaintBatch(std::span<const Solid* const> batch) {
+void SolidPainter::PaintBatch(std::span<const Solid* const> batch, FloorCut cut) {
   const Solid& first = *batch.front();
+  const auto program = static_cast<std::size_t>(cut);
   if (first.creature != nullptr) {
     poses_.Get(first.asset, *first.creature).texture.Bind();
-    creature_.Use();
-    creature_.Set("vertexCount", static_cast<int>(first.mesh->vertices.size()));
+    creature_.at(program).Use();
+    creature_.at(program).Set("vertexCount", static_cast<int>(first.mesh->vertices.size()));
   } else {
-    rigid_.Use();
+    rigid_.at(program).Use();
   }
   Draw(geometry_.Get(first.asset, *first.mesh), batch);
 }
@@ -138,20 +168,34 @@ void SolidPainter::PaintBatch(std::span<const Solid* const> batch) {
 void SolidPainter::Paint(const EatenSolid& eaten) {
   if (!InView(eaten.solid)) return;
   Pieces& pieces = pieces_.Get(eaten.solid.asset, *eaten.pieces);
-  if (pieces.sorter.Sort(eaten.sizes, EyeFor(view_, eaten.solid.placement))) {
+  const Transform& placement = eaten.solid.placement;
+  const std::optional<Vec4> floor =
+      floorY_ ? std::optional(FloorFor(placement, *floorY_)) : std::nullopt;
+  if (pieces.sorter.Sort(eaten.sizes, EyeFor(view_, placement), floor)) {
     pieces.whole.SetIndices(pieces.sorter.Whole(), GL_DYNAMIC_DRAW);
   }
   shrinking_.vertices.Upload(pieces.sorter.Shrinking().vertices);
   shrinking_.SetIndices(pieces.sorter.Shrinking().indices, GL_STREAM_DRAW);
 
+  // A lying animal sinks a little into the ground, so only the triangles along its underside need
+  // the cut.
   const std::array alone{&eaten.solid};
-  rigid_.Use();
-  Draw(pieces.whole, alone);
+  const std::size_t above = pieces.sorter.AboveFloor();
+  rigid_.at(static_cast<std::size_t>(FloorCut::Uncut)).Use();
+  Draw(pieces.whole, alone, 0, above);
+  rigid_.at(static_cast<std::size_t>(FloorCut::Cut)).Use();
+  Draw(pieces.whole, alone, above, pieces.whole.indexCount - above);
+  rigid_.at(static_cast<std::size_t>(CutFor(eaten.solid))).Use();
   Draw(shrinking_, alone);
 }
 
 void SolidPainter::Draw(Geometry& geometry, std::span<const Solid* const> batch) {
-  if (geometry.indexCount == 0) return;
+  Draw(geometry, batch, 0, geometry.indexCount);
+}
+
+void SolidPainter::Draw(Geometry& geometry, std::span<const Solid* const> batch, std::size_t start,
+                        std::size_t count) {
+  if (count == 0) return;
   instances_.clear();
   for (const Solid* solid : batch) {
     const Quat& turn = solid->placement.rotation;
@@ -171,9 +215,11 @@ void SolidPainter::Draw(Geometry& geometry, std::span<const Solid* const> batch)
   glFrontFace(Volume(first) < 0 ? GL_CCW : GL_CW);
   (first.tint.a < 1 ? glEnable : glDisable)(GL_BLEND);
   gl::NoteDraw();
-  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(geometry.indexCount), GL_UNSIGNED_INT,
-                          nullptr, static_cast<GLsizei>(batch.size()));
-  counts_->AddCall(geometry.indexCount / 3 * batch.size());
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
+  const auto* offset = reinterpret_cast<const void*>(start * sizeof(std::uint32_t));
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, offset,
+                          static_cast<GLsizei>(batch.size()));
+  counts_->AddCall(count / 3 * batch.size());
 }
 
 void SolidPainter::EndFrame() {

@@ -1,6 +1,7 @@
 // Draws meshes, crowds of creatures and partly eaten solids.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/draw/overlay.h"
 #include "engine/draw/paint/asset_cache.h"
 #include "engine/draw/paint/piece_sorter.h"
+#include "engine/draw/paint/solid_shaders.h"
 
 namespace wrigglet {
 
@@ -38,6 +40,8 @@ class SolidPainter {
 
  private:
   bool InWindow(const Solid& solid, Vec2 low, Vec2 high);
+  /// Whether any of it could lie below the floor.
+  FloorCut CutFor(const Solid& solid);
 
   struct Instance {
     Vec4 placeAndGloss;
@@ -73,22 +77,28 @@ class SolidPainter {
     Geometry whole;
   };
 
-  void PaintBatch(std::span<const Solid* const> batch);
+  void PaintBatch(std::span<const Solid* const> batch, FloorCut cut);
   void Draw(Geometry& geometry, std::span<const Solid* const> batch);
+  /// Only `count` of its indices, from `start`.
+  void Draw(Geometry& geometry, std::span<const Solid* const> batch, std::size_t start,
+            std::size_t count);
 
   DrawCounts* counts_;
   View view_;
   Vec2 windowLow_{-1};
   Vec2 windowHigh_{1};
-  gl::Program rigid_;
-  gl::Program creature_;
+  std::optional<float> floorY_;
+  /// Uncut and cut, in the order of `FloorCut`.
+  std::array<gl::Program, 2> rigid_;
+  std::array<gl::Program, 2> creature_;
   AssetCache<Bounds> bounds_;
   AssetCache<Geometry> geometry_;
   /// The model keeps no copy of what is uploaded, so these last as long as it does.
   AssetCache<Poses> poses_{AssetCache<Poses>::Keep::WhileAlive};
   AssetCache<Pieces> pieces_;
   Geometry shrinking_{Mesh{}};
-  std::vector<const Solid*> chosen_;
+  /// Uncut and cut.
+  std::array<std::vector<const Solid*>, 2> chosen_;
   std::vector<Instance> instances_;
 };
 

@@ -77,7 +77,9 @@ float wrapped(vec3 face) {
 }
 
 void main() {
+#if FLOOR_CUT
   if (height < 0.0) discard;
+#endif
   vec3 face = normalize(facing);
   float light = wrapped(face) / wrapped(vec3(0.0, 1.0, 0.0));
   // Shade deepens a colour rather than greying it, as in soft plastic.
@@ -101,12 +103,13 @@ void main() {
 
 }  // namespace
 
-gl::Program MakeSolidProgram(SolidKind kind) {
+gl::Program MakeSolidProgram(SolidKind kind, FloorCut cut) {
   return {fmt::format("#define CREATURE {:d}\n#define POSE_WIDTH {}\n{}",
                       kind == SolidKind::Creature, kPoseTextureWidth, kVertexShader),
-          fmt::format("#define CONTOUR_SHADE {:.3f}\n#define CONTOUR_LIFT {:.3f}\n"
-                      "#define CONTOUR_DARK_BELOW {:.3f}\n{}",
-                      kContourShade, kContourLift, kContourDarkBelow, kFragmentShader)};
+          fmt::format("#define FLOOR_CUT {:d}\n#define CONTOUR_SHADE {:.3f}\n"
+                      "#define CONTOUR_LIFT {:.3f}\n#define CONTOUR_DARK_BELOW {:.3f}\n{}",
+                      cut == FloorCut::Cut, kContourShade, kContourLift, kContourDarkBelow,
+                      kFragmentShader)};
 }
 
 }  // namespace wrigglet

@@ -36,7 +36,12 @@ inline constexpr int kPoseTextureWidth = 1024;
 
 enum class SolidKind { Rigid, Creature };
 
+/// Whether what lies below `floorY` is cut away. A shader that may leave pixels out must be run
+/// before the depth test, so without a GPU it shades every hidden pixel too: only a solid that
+/// reaches below the floor is drawn with the cut.
+enum class FloorCut { Uncut, Cut };
+
 /// Its uniforms are `viewProjection`, `towardEye`, `floorY` and, for a creature, `vertexCount`.
-gl::Program MakeSolidProgram(SolidKind kind);
+gl::Program MakeSolidProgram(SolidKind kind, FloorCut cut);
 
 }  // namespace wrigglet
