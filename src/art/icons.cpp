@@ -25,7 +25,7 @@ Picture Icon(std::string_view name) {
   const std::string file = fmt::format("icons/{}.svg", name);
   if (!AssetExists(file)) throw AssetError(file, 0, "is missing");
   return icons[std::string(name)] =
-             Picture(Deferred<Pixels>([file] { return DrawSvg(ReadAsset(file), file); }));
+             Picture(Drawing([file] { return DrawSvg(ReadAsset(file), file); }));
 }
 
 }  // namespace wrigglet

@@ -14,7 +14,7 @@ TEST(Icons, EveryFileDrawsSomethingAndAMissingOneIsReported) {
   for (const std::filesystem::path file : ListAssets("icons")) {
     if (file.extension() != ".svg") continue;
     const std::string name = file.lexically_relative("icons").replace_extension();
-    const Pixels& pixels = std::get<Deferred<Pixels>>(Icon(name).GetSource()).Get();
+    const Pixels pixels = std::get<Drawing>(Icon(name).GetSource()).Take();
     EXPECT_TRUE(std::ranges::any_of(pixels.rgba, [](auto byte) { return byte > 0; })) << name;
   }
   EXPECT_THROW(Icon("no_such_icon"), AssetError);

@@ -75,6 +75,9 @@ class Deferred {
     return state_->Value();
   }
 
+  /// Whether the value is made, without asking for it.
+  bool IsMade() const { return state_->Done(); }
+
   explicit operator bool() const { return state_ != nullptr; }
   bool operator==(const Deferred&) const = default;
 

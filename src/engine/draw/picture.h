@@ -1,7 +1,10 @@
-// Flat pictures for the interface: either ready-made pixels or a portrait of a model.
+// Flat pictures for the interface: either pixels drawn from a file or a portrait of a model.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -31,10 +34,35 @@ struct Portrait {
   Color outlineColor{0, 0, 0, 1};
 };
 
+/// Pixels drawn on a worker, such as an icon from its file. Whoever shows them keeps them in a
+/// texture, so they are handed over once and let go here; asked for again, they are drawn again.
+class Drawing {
+ public:
+  explicit Drawing(std::function<Pixels()> draw);
+
+  /// Has the pixels drawn in the background.
+  void Prepare() const;
+  /// Has them drawn as soon as a worker is free; true once they are.
+  bool MakeSoon() const;
+  /// The pixels, waiting for them if need be. Until it is asked again, the drawing holds none.
+  Pixels Take() const;
+  /// Of pixels drawn and not yet taken.
+  std::size_t BytesHeld() const;
+
+ private:
+  struct State {
+    std::function<Pixels()> draw;
+    std::mutex mutex;
+    Deferred<Pixels> next;
+  };
+
+  std::shared_ptr<State> state_;
+};
+
 /// A cheap handle; copies are the same picture. Nothing is made until it is first shown.
 class Picture {
  public:
-  using Source = std::variant<Deferred<Pixels>, Portrait>;
+  using Source = std::variant<Drawing, Portrait>;
 
   /// No picture.
   Picture() = default;
@@ -51,7 +79,13 @@ class Picture {
   const Source& GetSource() const { return *source_; }
   /// The same for all copies, and unique for as long as one of them lives.
   const void* Id() const { return source_.get(); }
-  std::weak_ptr<const void> Identity() const { return source_; }
+  std::weak_ptr<const Source> Identity() const { return source_; }
+  /// The picture while some copy of it lives; otherwise none.
+  static Picture Held(const std::weak_ptr<const Source>& identity) {
+    Picture held;
+    held.source_ = identity.lock();
+    return held;
+  }
 
  private:
   std::shared_ptr<const Source> source_;

@@ -1,9 +1,12 @@
 #include "engine/ui/paint/picture_atlas.h"
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "engine/base/deferred.h"
 #include "engine/draw/graphics.h"
 
 namespace wrigglet {
@@ -16,7 +19,7 @@ class CountingOverlay final : public Overlay {
   DrawCounts& Counts() override { return counts_; }
   Pixels Develop(const Picture& picture) override {
     ++developed;
-    return std::get<Deferred<Pixels>>(picture.GetSource()).Get();
+    return std::get<Drawing>(picture.GetSource()).Take();
   }
 
   int developed = 0;
@@ -25,12 +28,19 @@ class CountingOverlay final : public Overlay {
   DrawCounts counts_;
 };
 
-Picture Square(int side) {
-  Pixels pixels = Pixels::Blank(side, side);
-  for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x) pixels.Set(x, y, {1, 0.5F, 0, 1});
-  }
-  return Picture(Deferred<Pixels>::Of(std::move(pixels)));
+Picture Square(int side, std::atomic<int>* drawn = nullptr) {
+  return Picture(Drawing([side, drawn] {
+    if (drawn) ++*drawn;
+    Pixels pixels = Pixels::Blank(side, side);
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) pixels.Set(x, y, {1, 0.5F, 0, 1});
+    }
+    return pixels;
+  }));
+}
+
+std::size_t BytesInDrawing(const Picture& picture) {
+  return std::get<Drawing>(picture.GetSource()).BytesHeld();
 }
 
 TEST(PictureAtlas, KeepsOfWhatIsInItsTextureOnlyTheNextSmallerSizeAndDevelopsEachPictureOnce) {
@@ -81,6 +91,35 @@ TEST(PictureAtlas, KeepsPixelsOnlyOfWhatIsOnShowAndHoldsNoPictureThatNobodyElseH
   ASSERT_TRUE(whole);
   EXPECT_EQ(whole->size, Vec2(256, 256));
   EXPECT_EQ(overlay.developed, 3) << "a size that the texture lacks";
+}
+
+TEST(PictureAtlas, TakesADrawingsPixelsAndHasItDrawnAgainWhenItMustPlaceItAgain) {
+  const Graphics graphics({.visible = false});
+  CountingOverlay overlay;
+  PictureAtlas atlas;
+  std::atomic<int> drawn = 0;
+  const Picture icon = Square(256, &drawn);
+  icon.MakeSoon();
+  Job::AwaitWorkers();
+  EXPECT_EQ(BytesInDrawing(icon), 256U * 256 * 4) << "drawn ahead of its first showing";
+
+  const auto placed = atlas.Find(icon, {256, 256}, overlay);
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(BytesInDrawing(icon), 0U) << "the texture holds it now";
+  EXPECT_EQ(atlas.Find(icon, {256, 256}, overlay)->uvLow, placed->uvLow);
+  atlas.LetGoOfUnshown();
+  EXPECT_EQ(drawn, 1);
+
+  // Placed anew, say once the atlas is full, it is drawn again, and on the workers.
+  ASSERT_TRUE(atlas.Find(icon, {256, 256}, overlay));
+  atlas.Clear();
+  Job::AwaitWorkers();
+  EXPECT_EQ(drawn, 2) << "asked for again as the atlas let it go";
+  const auto again = atlas.Find(icon, {256, 256}, overlay);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->size, Vec2(256, 256));
+  EXPECT_EQ(BytesInDrawing(icon), 0U);
+  EXPECT_EQ(drawn, 2);
 }
 
 }  // namespace

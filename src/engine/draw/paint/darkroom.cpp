@@ -33,8 +33,7 @@ View Frame(std::span<const Solid> solids, Quat rotation, float margin) {
 }  // namespace
 
 Pixels Darkroom::Develop(const Picture& picture) {
-  if (const auto* pixels = std::get_if<Deferred<Pixels>>(&picture.GetSource()))
-    return pixels->Get();
+  if (const auto* drawing = std::get_if<Drawing>(&picture.GetSource())) return drawing->Take();
   const auto& portrait = std::get<Portrait>(picture.GetSource());
   if (portrait.outline == 0) return Photograph(portrait);
   return Outlined(Photograph(portrait), portrait.outline, portrait.outlineColor);

@@ -83,6 +83,13 @@ void PictureAtlas::Enlarge() {
 }
 
 void PictureAtlas::Clear() {
+  // What is on show is placed again straight after, and a drawing that was handed over is drawn
+  // again: side by side on the workers rather than one after another in this frame.
+  for (const auto& [id, entry] : entries_) {
+    if (const Picture picture = Picture::Held(entry.identity); picture && entry.shown) {
+      picture.MakeSoon();
+    }
+  }
   entries_.clear();
   cursor_ = {0, 0};
   shelfHeight_ = 0;

@@ -56,7 +56,7 @@ class PictureAtlas {
   struct Entry {
     /// Keeps the picture's address from being reused while it is known here, without keeping
     /// what it shows.
-    std::weak_ptr<const void> identity;
+    std::weak_ptr<const Picture::Source> identity;
     /// Each half the size of the one before. The last holds its pixels unless it is the smallest.
     std::vector<Level> levels;
     bool shown = false;
