@@ -23,6 +23,11 @@ class Renderer {
   /// make that rare, the first frame of a scene sets the workers on all that is hidden in it.
   void Draw(glm::ivec2 windowSize);
 
+  /// Draws as `Draw` does while the interface covers the whole window, as a loading screen does.
+  /// The world is not painted: what its first frame would paint whole is painted a part a frame
+  /// instead, and kept. True once the next `Draw` finds it all ready, and not before.
+  bool DrawCovered(glm::ivec2 windowSize);
+
   /// Sets off the `Rehearsal` for a window of that size before its first frame, and takes the
   /// driver's first drawing into the window, which takes a while, out of that frame.
   void Open(glm::ivec2 windowSize);
