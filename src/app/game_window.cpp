@@ -34,7 +34,7 @@ constexpr Seconds kUsualStep = 1.0s / 60;
 constexpr int kMostOpeningSteps = 60;
 /// The loading screen stays up over the first screen at most this long, even if a camera that
 /// never rests keeps its picture from being made ahead.
-constexpr int kMostCoveredFrames = 30;
+constexpr int kMostCoveredFrames = 60;
 constexpr int kOverEveryCanvas = std::numeric_limits<int>::max();
 
 /// Set when the terminal that started the game has gone.
@@ -170,15 +170,19 @@ void GameWindow::Draw(glm::ivec2 size) {
     renderer_->Draw(size);
     return;
   }
-  // Gone at the end of the next step, before the frame that shows what lay under it.
-  if (renderer_->DrawCovered(size) || ++coveredFrames_ >= kMostCoveredFrames) cover->Destroy();
+  renderer_->DrawCovered(size);
+  // The frame that built the first screen has done enough. The cover goes at the end of the next
+  // step, before the frame that shows what lay under it.
+  const bool isReady = IsFirstScreenBuilt() && coveredFrames_ > 0 && renderer_->PaintAhead(size);
+  if (isReady || ++coveredFrames_ > kMostCoveredFrames) cover->Destroy();
 }
 
 void GameWindow::Step(Seconds time) {
   const auto isInGame = [] { return World::Current().SceneIndex() == kGameSceneIndex; };
   const bool wasInGame = isInGame();
   launch_.Step(time.count());
-  if (wasInGame) return;
+  // Under a loading screen kept up over it, the first screen is built a step a frame.
+  if (wasInGame || World::Current().Service<LoadingCover>().screen) return;
   // The loading screen stays up until there is a whole level or map to take its place.
   for (int left = kMostOpeningSteps; left > 0 && isInGame() && !IsFirstScreenBuilt(); --left) {
     launch_.Step(kUsualStep.count());

@@ -391,13 +391,13 @@ void Renderer::Draw(glm::ivec2 windowSize) {
   passes_->Draw(kWindowFramebuffer, windowSize, false);
 }
 
-bool Renderer::DrawCovered(glm::ivec2 windowSize) {
+void Renderer::DrawCovered(glm::ivec2 windowSize) {
   passes_->RequestWhatIsInView();
   passes_->LookAhead();
   passes_->Draw(kWindowFramebuffer, windowSize, false, true);
-  // After the frame, so that its counts hold the part.
-  return passes_->PrepareWorld(windowSize);
 }
+
+bool Renderer::PaintAhead(glm::ivec2 windowSize) { return passes_->PrepareWorld(windowSize); }
 
 void Renderer::Open(glm::ivec2 windowSize) { passes_->Open(kWindowFramebuffer, windowSize); }
 

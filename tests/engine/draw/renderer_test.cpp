@@ -395,8 +395,9 @@ TEST_F(RendererTest, UnderACoverTheSceneryIsPaintedInPartsAndTheFirstFrameShownO
   const Pixels expected = uncovered.Screenshot(kTall);
 
   int parts = 1;
-  for (; !renderer.DrawCovered(kTall); ++parts) {
+  for (renderer.DrawCovered(kTall); !renderer.PaintAhead(kTall); renderer.DrawCovered(kTall)) {
     EXPECT_GT(renderer.Counts().triangles, 0) << "part " << parts;
+    ++parts;
   }
   EXPECT_GT(parts, 2);
   renderer.Draw(kTall);
