@@ -171,9 +171,10 @@ void GameWindow::Draw(glm::ivec2 size) {
     return;
   }
   renderer_->DrawCovered(size);
-  // The frame that built the first screen has done enough. The cover goes at the end of the next
-  // step, before the frame that shows what lay under it.
-  const bool isReady = IsFirstScreenBuilt() && coveredFrames_ > 0 && renderer_->PaintAhead(size);
+  // The frame that built the scene has done enough. Parts are painted while the first screen is
+  // still being built, and painted again should it change their look. The cover goes at the end
+  // of the next step, before the frame that shows what lay under it.
+  const bool isReady = coveredFrames_ > 0 && renderer_->PaintAhead(size) && IsFirstScreenBuilt();
   if (isReady || ++coveredFrames_ > kMostCoveredFrames) cover->Destroy();
 }
 
