@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <limits>
 #include <memory>
 #include <random>
 #include <thread>
@@ -14,7 +15,9 @@
 #include "engine/base/assets.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/links.h"
+#include "engine/ui/canvas.h"
 #include "scenes/level_objects.h"
+#include "scenes/loading_screen.h"
 #include "scenes/next_levels.h"
 
 namespace wrigglet {
@@ -29,6 +32,10 @@ constexpr auto kShortestFrame = 16ms;
 constexpr auto kPausedPoll = 100ms;
 constexpr Seconds kUsualStep = 1.0s / 60;
 constexpr int kMostOpeningSteps = 60;
+/// The loading screen stays up over the first screen at most this long, even if a camera that
+/// never rests keeps its picture from being made ahead.
+constexpr int kMostCoveredFrames = 60;
+constexpr int kOverEveryCanvas = std::numeric_limits<int>::max();
 
 /// Set when the terminal that started the game has gone.
 volatile std::sig_atomic_t hungUp = 0;
@@ -65,14 +72,16 @@ GameWindow::GameWindow(const Options& options)
   QuitOnHangUp();
   World& world = World::Current();
   // The workers mesh the first level while the window opens and the loading screen is up, which
-  // stays until they are done and every way of drawing is rehearsed: the level's first frame then
-  // has nothing to wait for.
+  // stays until they are done and every way of drawing is rehearsed, and then over the level
+  // while its picture is painted a part a frame: the level's first frame then has nothing to wait
+  // for and no more to paint than any other.
   ApplyRemoteDefaults();
   MakeFirstScreen();
   world.HoldSceneLoads([this](int index) {
     if (index != kGameSceneIndex) return true;
-    const bool isMade = MakeFirstScreen();
-    return isMade && isRehearsed_;
+    if (!MakeFirstScreen() || !isRehearsed_) return false;
+    KeepLoadingScreenUp();
+    return true;
   });
 
   graphics_.emplace(Graphics::Options{.title = "Wrigglet", .size = options.size});
@@ -136,7 +145,7 @@ void GameWindow::PlayFrame() {
   World::Current().screen = FitPlayArea(size).size;
   Step(step);
   if (World::Current().SceneIndex() == kGameSceneIndex) {
-    renderer_->Draw(size);
+    Draw(size);
   } else {
     renderer_->DrawOpening(size);
     isRehearsed_ = !renderer_->Rehearse(size);
@@ -145,13 +154,38 @@ void GameWindow::PlayFrame() {
   std::this_thread::sleep_until(now + kShortestFrame);
 }
 
+void GameWindow::KeepLoadingScreenUp() {
+  World& world = World::Current();
+  const Ref<Node> screen = world.Scene().Find(kLoadingScreenName);
+  if (!screen) return;
+  world.KeepAcrossScenes(*screen);
+  screen->Get<Canvas>()->order = kOverEveryCanvas;
+  world.Service<LoadingCover>().screen = screen;
+  coveredFrames_ = 0;
+}
+
+void GameWindow::Draw(glm::ivec2 size) {
+  const Ref<Node>& cover = World::Current().Service<LoadingCover>().screen;
+  if (!cover) {
+    renderer_->Draw(size);
+    return;
+  }
+  renderer_->DrawCovered(size);
+  // The frame that built the scene has done enough. Parts are painted while the first screen is
+  // still being built, and painted again should it change their look. The cover goes at the end
+  // of the next step, before the frame that shows what lay under it.
+  const bool isReady = coveredFrames_ > 0 && renderer_->PaintAhead(size) && IsFirstScreenBuilt();
+  if (isReady || ++coveredFrames_ > kMostCoveredFrames) cover->Destroy();
+}
+
 void GameWindow::Step(Seconds time) {
   const auto isInGame = [] { return World::Current().SceneIndex() == kGameSceneIndex; };
   const bool wasInGame = isInGame();
   launch_.Step(time.count());
-  if (wasInGame) return;
+  // Under a loading screen kept up over it, the first screen is built a step a frame.
+  if (wasInGame || World::Current().Service<LoadingCover>().screen) return;
   // The loading screen stays up until there is a whole level or map to take its place.
-  for (int left = kMostOpeningSteps; left > 0 && isInGame() && !IsFirstScreenShown(); --left) {
+  for (int left = kMostOpeningSteps; left > 0 && isInGame() && !IsFirstScreenBuilt(); --left) {
     launch_.Step(kUsualStep.count());
   }
 }

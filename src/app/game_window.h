@@ -27,6 +27,8 @@ class GameWindow {
   void Handle(const SDL_Event& event);
   void SetPaused(bool paused);
   void Step(Seconds time);
+  void KeepLoadingScreenUp();
+  void Draw(glm::ivec2 size);
 
   struct HeapsLimited {
     HeapsLimited() { KeepFreedMemoryAtHand(); }
@@ -52,6 +54,8 @@ class GameWindow {
   std::optional<PointerEvents> pointers_;
   Clock::time_point lastFrame_;
   bool isRehearsed_ = false;
+  /// Frames drawn under the loading screen since the game scene was built.
+  int coveredFrames_ = 0;
   bool closed_ = false;
 };
 

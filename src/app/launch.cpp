@@ -19,10 +19,14 @@ void LoadStartupScene() {
   world.LoadScene(kStartupSceneIndex);
 }
 
-bool IsFirstScreenShown() {
+bool IsFirstScreenBuilt() {
   if (World::Current().SceneIndex() != kGameSceneIndex) return false;
   const GameData& data = GameData::Instance();
   return data.isMainScreen || data.curBaseDecay;
+}
+
+bool IsFirstScreenShown() {
+  return IsFirstScreenBuilt() && !World::Current().Service<LoadingCover>().screen;
 }
 
 Launch::LogFile::LogFile(const DataFolder& folder) { OpenLogFile(folder.File("wrigglet.log")); }

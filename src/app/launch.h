@@ -14,8 +14,15 @@ namespace wrigglet {
 /// Gives the current world its two scenes and loads the first.
 void LoadStartupScene();
 
+/// Whether start-up is over and a level or a map is built, though perhaps not on show yet.
+bool IsFirstScreenBuilt();
 /// Whether start-up is over and a level or a map is on show.
 bool IsFirstScreenShown();
+
+/// The loading screen, where a window keeps it up over the first screen for a few frames more.
+struct LoadingCover {
+  Ref<Node> screen;
+};
 
 class Launch {
  public:

@@ -128,7 +128,7 @@ class LetterPress : public Component {
 }  // namespace
 
 LoadingScreen BuildLoadingScreen(Node& scene) {
-  Node& canvas = AddCanvas(scene, "LoadingScreen");
+  Node& canvas = AddCanvas(scene, std::string(kLoadingScreenName));
   canvas.Add<LetterPress>();
   AddMeadow(canvas);
   AddTitle(canvas);

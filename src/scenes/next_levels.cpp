@@ -96,22 +96,43 @@ class NextLevelsPreload : public Preload {
       built_ = true;
     }
     const NextLevels next = FindNextLevels();
-    if (std::exchange(listed_, next) == next) return;
-    Clear();
+    if (std::exchange(next_, next) == next) return;
+    // What stays on the list is held throughout: let go of for a moment, it would be made again,
+    // and the tap that it was made for could come before it is.
+    std::vector<Listed> listed;
     for (std::size_t i = 0; i < next.size(); ++i) {
       const auto& [level, backdrop] = next[i];
       if (!level) continue;
-      const bool soon = i == kChosenAnimal;
-      const auto add = [&](auto asset) {
-        soon ? AddSoon(std::move(asset)) : Add(std::move(asset));
-      };
-      add(MeshesOf(level->IsFood() ? ModelNameOf(level->fruitType)
-                                   : ModelNameOf(level->animalType)));
-      for (Deferred<Mesh>& mesh : BackdropMeshes(backdrop)) add(std::move(mesh));
+      std::string model =
+          level->IsFood() ? ModelNameOf(level->fruitType) : ModelNameOf(level->animalType);
+      const auto kept = std::ranges::find(listed_, model, &Listed::model);
+      Deferred<LevelMeshes> meshes = kept != listed_.end() ? kept->meshes : MeshesOf(model);
+      listed.push_back({.model = std::move(model),
+                        .meshes = std::move(meshes),
+                        .backdrop = BackdropMeshes(backdrop),
+                        .soon = i == kChosenAnimal});
     }
+    Clear();
+    for (const Listed& level : listed) {
+      const auto add = [&](auto asset) {
+        level.soon ? AddSoon(std::move(asset)) : Add(std::move(asset));
+      };
+      add(level.meshes);
+      for (const Deferred<Mesh>& mesh : level.backdrop) add(mesh);
+    }
+    listed_ = std::move(listed);
   }
 
-  NextLevels listed_;
+  /// A level on the list, and what it is drawn with.
+  struct Listed {
+    std::string model;
+    Deferred<LevelMeshes> meshes;
+    std::vector<Deferred<Mesh>> backdrop;
+    bool soon = false;
+  };
+
+  NextLevels next_;
+  std::vector<Listed> listed_;
   bool built_ = false;
 };
 

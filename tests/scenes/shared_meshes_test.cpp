@@ -1,5 +1,6 @@
 // What a whole game holds of the models' shared meshes.
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -7,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "art/models.h"
+#include "engine/draw/draw_list.h"
+#include "engine/draw/preload.h"
+#include "engine/draw/stage.h"
 #include "support/test_game.h"
 
 namespace wrigglet {
@@ -30,6 +34,29 @@ class MapWatch : public TestGame {
  private:
   std::optional<Screen> screen_;
 };
+
+/// Has the workers make what the preloads list, as a drawn frame would.
+void MakePreloaded() {
+  DrawList list;
+  list.Reset({}, DrawList::Patience::Later);
+  for (const Drawable* drawable : Stage::Current().Drawables()) {
+    if (dynamic_cast<const Preload*>(drawable) != nullptr) drawable->AddTo(list);
+  }
+  Job::AwaitWorkers();
+}
+
+TEST(SharedMeshes, AFoodOneTapAwayKeepsItsMeshesWhileAnotherAnimalIsChosen) {
+  TestGame game({.save = PastTutorials()});
+  MakePreloaded();
+  const std::weak_ptr<const void> food = ModelPieces("foods/apple").Identity();
+  ASSERT_FALSE(food.expired()) << "the first food is another";
+  game.Tap("BackMainScreen");
+  game.Pass(1s);
+  game.Tap("Racoon");
+  game.Pass(3s);
+  ASSERT_EQ(CurrentScreen(), Screen::Animal);
+  EXPECT_FALSE(food.expired());
+}
 
 TEST(SharedMeshes, EveryMapOfAWholeGameHoldsAsManyAsTheFirst) {
   MapWatch game;

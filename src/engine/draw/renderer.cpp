@@ -25,6 +25,9 @@ namespace {
 constexpr Color kBarColor = Rgb(0x2b2238);
 constexpr GLuint kWindowFramebuffer = 0;
 constexpr auto kQuickSteps = std::chrono::milliseconds(4);
+/// Of a world under a cover, a frame paints about as many pixels as a phone's screen holds, which
+/// takes it a few milliseconds.
+constexpr int kCoveredPixelsAFrame = 540 * 960;
 
 // Painting a box of the world again draws again all that might touch it, and without a GPU the
 // shapes cost the drawing thread more than the pixels of one box around them all.
@@ -53,8 +56,9 @@ View ViewOf(const Camera& camera, float widen) {
 
 class Renderer::Passes final : public Overlay {
  public:
-  /// Unless `whole`, only what has changed since the last frame is painted again.
-  void Draw(GLuint framebuffer, glm::ivec2 windowSize, bool whole) {
+  /// Unless `whole`, only what has changed since the last frame is painted again. A world that is
+  /// `covered` is not painted at all.
+  void Draw(GLuint framebuffer, glm::ivec2 windowSize, bool whole, bool covered = false) {
     const PlayArea area = FitPlayArea(windowSize);
     counts_ = {};
     if (!frame_ || frame_->Size() != area.size) {
@@ -66,7 +70,7 @@ class Renderer::Passes final : public Overlay {
       picture_.emplace(worldSize);
       whole = true;
     }
-    PaintWorld(whole);
+    PaintWorld(whole, covered);
     PaintFrame(whole);
     Show(framebuffer, area, windowSize);
     views_.EndFrame();
@@ -85,6 +89,21 @@ class Renderer::Passes final : public Overlay {
     if (lookedInto_.Get() == &scene) return;
     lookedInto_ = scene;
     PrepareEverythingUnder(scene);
+  }
+
+  /// Paints the next part of what the first frame of the world would otherwise paint whole: its
+  /// kept scenery. True once all of it is painted.
+  bool PrepareWorld(glm::ivec2 windowSize) {
+    PrepareWorldTarget(windowSize);
+    const std::vector<Ref<Camera>> cameras = Stage::Current().Cameras();
+    if (cameras.empty()) return true;
+    const Camera& first = *cameras.front();
+    const glm::ivec2 size = WorldSize(windowSize);
+    const float widen =
+        static_cast<float>(size.x) / static_cast<float>(FitPlayArea(windowSize).size.x);
+    Gather(first, DrawList::Patience::Wait, list_, widen);
+    const int rows = std::max(1, kCoveredPixelsAFrame / size.x);
+    return views_.KeepSceneryInParts(list_, *world_, first.viewport, first.background, rows);
   }
 
   /// Starts the rehearsal, rehearses the copy into the window, which has no context but this one,
@@ -177,11 +196,11 @@ class Renderer::Passes final : public Overlay {
   }
 
   /// Into `picture_`, where the world is kept from frame to frame.
-  void PaintWorld(bool whole) {
+  void PaintWorld(bool whole, bool covered) {
     const gl::RenderTarget& into = *picture_;
     worldDamage_.Reset(into.Size(), kWorldCosts);
     const std::vector<Ref<Camera>> cameras = Stage::Current().Cameras();
-    if (cameras.empty()) {
+    if (cameras.empty() || covered) {
       into.Bind();
       ClearTo(kBarColor);
       changes_.clear();
@@ -371,6 +390,14 @@ void Renderer::Draw(glm::ivec2 windowSize) {
   passes_->LookAhead();
   passes_->Draw(kWindowFramebuffer, windowSize, false);
 }
+
+void Renderer::DrawCovered(glm::ivec2 windowSize) {
+  passes_->RequestWhatIsInView();
+  passes_->LookAhead();
+  passes_->Draw(kWindowFramebuffer, windowSize, false, true);
+}
+
+bool Renderer::PaintAhead(glm::ivec2 windowSize) { return passes_->PrepareWorld(windowSize); }
 
 void Renderer::Open(glm::ivec2 windowSize) { passes_->Open(kWindowFramebuffer, windowSize); }
 

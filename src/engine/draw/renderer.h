@@ -23,6 +23,13 @@ class Renderer {
   /// make that rare, the first frame of a scene sets the workers on all that is hidden in it.
   void Draw(glm::ivec2 windowSize);
 
+  /// Draws as `Draw` does while the interface covers the whole window, as a loading screen does,
+  /// but leaves the world unpainted.
+  void DrawCovered(glm::ivec2 windowSize);
+  /// After `DrawCovered`, paints a part of what the world's first frame would otherwise paint
+  /// whole, and keeps it. True once the next `Draw` finds it all ready, and not before.
+  bool PaintAhead(glm::ivec2 windowSize);
+
   /// Sets off the `Rehearsal` for a window of that size before its first frame, and takes the
   /// driver's first drawing into the window, which takes a while, out of that frame.
   void Open(glm::ivec2 windowSize);

@@ -382,6 +382,29 @@ TEST_F(RendererTest, AWideWindowShowsTheWorldBesideThePlayAreaAsWellAsInIt) {
   EXPECT_EQ(shot.At(20, 160), kWhite) << "the camera's background, not a bar";
 }
 
+// Under a loading screen the world's first frames paint its scenery a part a frame; the first frame
+// that shows it only copies it, and looks as one painted whole.
+TEST_F(RendererTest, UnderACoverTheSceneryIsPaintedInPartsAndTheFirstFrameShownOnlyCopiesIt) {
+  constexpr glm::ivec2 kTall{1080, 1920};
+  world->screen = kTall;
+  AddTileAt(Vec3(0), kGreen, kSceneryLayer).GetNode().SetLocalScale(Vec3(20));
+  for (const float z : {-0.8F, 0.8F}) AddTileAt({0.3F, 0.01F, z}, kRed, kSceneryLayer);
+  AddTileAt({-0.3F, 0.05F, 0.2F}, kBlue);
+  constexpr int kSceneryTriangles = 6;
+  Renderer uncovered;
+  const Pixels expected = uncovered.Screenshot(kTall);
+
+  int parts = 1;
+  for (renderer.DrawCovered(kTall); !renderer.PaintAhead(kTall); renderer.DrawCovered(kTall)) {
+    EXPECT_GT(renderer.Counts().triangles, 0) << "part " << parts;
+    ++parts;
+  }
+  EXPECT_GT(parts, 2);
+  renderer.Draw(kTall);
+  EXPECT_LT(renderer.Counts().triangles, kSceneryTriangles) << "the scenery was painted again";
+  EXPECT_EQ(renderer.Screenshot(kTall).rgba, expected.rgba);
+}
+
 TEST_F(RendererTest, ARehearsalEndsAndLeavesTheFramesAsTheyWere) {
   AddTileAt({0, 0, 0.5F}, kGreen, kSceneryLayer);
   AddTileAt(Vec3(0), kRed);

@@ -143,19 +143,20 @@ bool Rehearsal::DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 w
   }
   switch (step_) {
     case Step::Paint: {
-      DrawList list;
-      list.Reset(FromAbove(), DrawList::Patience::Wait);
+      list_.Reset(FromAbove(), DrawList::Patience::Wait);
       const Scene& scene = kScenes.at(next_);
-      scene.add(list, *props_);
-      const Viewport viewport = scene.isInPart ? kPart : Viewport{};
-      views.Paint(list, *world_, viewport, kBackground);
-      // Kept scenery is also copied flat, under what stands on it.
-      views.CopyScenery(list, *under_, viewport, kBackground, {glm::ivec2(0), size});
+      scene.add(list_, *props_);
+      viewport_ = scene.isInPart ? kPart : Viewport{};
+      views.Paint(list_, *world_, viewport_, kBackground);
       views.EndFrame();
-      blurSize_ = list.blurSize;
-      step_ = Step::Resolve;
+      step_ = Step::Flat;
       break;
     }
+    case Step::Flat:
+      // Kept scenery is also copied flat, under what stands on it.
+      views.CopyScenery(list_, *under_, viewport_, kBackground, {glm::ivec2(0), size});
+      step_ = Step::Resolve;
+      break;
     case Step::Resolve:
       world_->ResolveInto(*frame_);
       step_ = Step::Copy;
@@ -169,14 +170,14 @@ bool Rehearsal::DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 w
       step_ = Step::Blur;
       break;
     case Step::Blur:
-      screen.Blur(*frame_, blurSize_);
+      screen.Blur(*frame_, list_.blurSize);
       step_ = Step::Paint;
       ++next_;
       break;
   }
   // Every scene is resolved and copied in the same way as the first.
   if (next_ != first_ && (step_ == Step::Resolve || step_ == Step::Copy)) step_ = Step::Blur;
-  if (step_ == Step::Blur && blurSize_ <= 1) {
+  if (step_ == Step::Blur && list_.blurSize <= 1) {
     step_ = Step::Paint;
     ++next_;
   }

@@ -23,10 +23,11 @@ class Rehearsal {
   ~Rehearsal();
 
   /// Takes the next step with `views` and `screen`, which must be those that draw the frames of
-  /// `worldSize`; false once there is none left. A scene is painted, and the first is also resolved
-  /// and copied, as every frame is, a step at a time; one that is blurred is blurred in a step of
-  /// its own. Each step is small and makes the driver compile a shader or two, which a frame can
-  /// afford; the others would be drawn in ways that it has compiled already.
+  /// `worldSize`; false once there is none left. A scene is painted and its kept scenery copied
+  /// flat, and the first is also resolved and copied, as every frame is, a step at a time; one
+  /// that is blurred is blurred in a step of its own. Each step is small and makes the driver
+  /// compile a shader or two, which a frame can afford; the others would be drawn in ways that it
+  /// has compiled already.
   bool DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 worldSize);
 
   /// A few pixels across, with a side that is a power of two where `size` has one: the driver
@@ -55,9 +56,11 @@ class Rehearsal {
   int first_;
   int next_;
   int end_;
-  /// Of the scene `next_`.
-  enum class Step { Paint, Resolve, Copy, Blur } step_ = Step::Paint;
-  float blurSize_ = 1;
+  /// Of the scene `next_`. Copying kept scenery flat is a step of its own: the driver takes as long
+  /// to compile it for a window's context as to paint a scene.
+  enum class Step { Paint, Flat, Resolve, Copy, Blur } step_ = Step::Paint;
+  DrawList list_;
+  Viewport viewport_;
 };
 
 }  // namespace wrigglet

@@ -1,5 +1,6 @@
 #include "engine/draw/paint/view_painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -96,6 +97,40 @@ void ViewPainter::Paint(const DrawList& list, const gl::SmoothTarget& target,
   glDisable(GL_SCISSOR_TEST);
 }
 
+bool ViewPainter::KeepSceneryInParts(const DrawList& list, const gl::SmoothTarget& target,
+                                     const Viewport& viewport, std::optional<Color> background,
+                                     int rows) {
+  if (!KeepsScenery(list, viewport, background)) return true;
+  const glm::ivec2 size = target.Size();
+  if (HasKeptPictureOf(size) && KeepsLookOf(list, *background)) return true;
+  SceneryLook look{list.GetView(), *background, list.scenery.solids, list.scenery.decals};
+  if (!HasKeptPictureOf(size) || partLook_ != look) {
+    if (!HasKeptPictureOf(size)) keptScenery_.emplace(size);
+    keptLook_.reset();
+    partLook_ = std::move(look);
+    rowsKept_ = 0;
+  }
+  const PixelBox part{{0, rowsKept_}, {size.x, std::min(size.y, rowsKept_ + rows)}};
+  target.Bind();
+  const PixelBox pixels = PixelsOf(size, viewport);
+  Confine(pixels, part);
+  const auto [low, high] = Window(pixels, part);
+  solids_.SetWindow(low, high);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  Clear(background);
+  PaintScenery(list);
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target.Id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, keptScenery_->Id());
+  gl::NoteCopy(target.Kind());
+  glBlitFramebuffer(part.low.x, part.low.y, part.high.x, part.high.y, part.low.x, part.low.y,
+                    part.high.x, part.high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  rowsKept_ = part.high.y;
+  if (rowsKept_ < size.y) return false;
+  keptLook_ = std::exchange(partLook_, std::nullopt);
+  return true;
+}
+
 bool ViewPainter::CanClip(const DrawList& list, const gl::SmoothTarget& target,
                           const Viewport& viewport, std::optional<Color> background) const {
   if (!KeepsScenery(list, viewport, background)) return true;
@@ -141,6 +176,7 @@ void ViewPainter::PaintKeptScenery(const DrawList& list, const gl::SmoothTarget&
     keptLook_.reset();
     target.Bind();
   }
+  partLook_.reset();
   Clear(background);
   PaintScenery(list);
   target.ResolveInto(*keptScenery_);

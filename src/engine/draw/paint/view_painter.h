@@ -25,6 +25,12 @@ class ViewPainter {
   /// needs the samples of a `SmoothTarget`.
   bool CopyScenery(const DrawList& list, const gl::RenderTarget& target, const Viewport& viewport,
                    std::optional<Color> background, const PixelBox& box);
+  /// Paints the next `rows` of the kept picture of the scenery that `list` sees into `target`, and
+  /// keeps them: for frames in which the view is hidden, so that the first frame that shows it
+  /// copies its scenery as every later one does. True once the kept picture is whole, or where the
+  /// view keeps none.
+  bool KeepSceneryInParts(const DrawList& list, const gl::SmoothTarget& target,
+                          const Viewport& viewport, std::optional<Color> background, int rows);
   /// Whether `Paint` can leave pixels out, or has to paint the scenery anew, which it keeps whole.
   bool CanClip(const DrawList& list, const gl::SmoothTarget& target, const Viewport& viewport,
                std::optional<Color> background) const;
@@ -40,6 +46,8 @@ class ViewPainter {
     Color background;
     std::vector<Solid> solids;
     std::vector<Sprite> decals;
+
+    bool operator==(const SceneryLook&) const = default;
 
     /// The same things, seen from anywhere, and only those: nothing that moves in the scenery.
     bool Frames(const Pass& scenery, Color ground) const {
@@ -77,6 +85,9 @@ class ViewPainter {
   ShadowPainter shadows_{solids_, sprites_};
   std::optional<SceneryLook> keptLook_;
   std::optional<gl::RenderTarget> keptScenery_;
+  /// While the kept picture is painted in parts: what it will show, and the rows painted so far.
+  std::optional<SceneryLook> partLook_;
+  int rowsKept_ = 0;
 };
 
 }  // namespace wrigglet

@@ -1,0 +1,38 @@
+// The game in its window, from the launch to the first level.
+#include "app/game_window.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "scenes/loading_screen.h"
+#include "support/test_world.h"
+
+namespace wrigglet {
+namespace {
+
+bool IsLoadingScreenUp() {
+  return static_cast<bool>(World::Current().Root().Find(kLoadingScreenName));
+}
+
+// At this size the level's picture takes the window several frames to paint.
+TEST(GameWindow, KeepsTheLoadingScreenOverTheFirstLevelUntilItsPictureIsPainted) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const TempFolder folder;
+  GameWindow window(Options{.dataDir = folder.path, .size = {1080, 1920}});
+  constexpr int kMostFrames = 3000;
+  int covered = 0;
+  for (int frame = 0; frame < kMostFrames && !IsFirstScreenShown(); ++frame) {
+    window.PlayFrame();
+    if (!IsFirstScreenBuilt() || IsFirstScreenShown()) continue;
+    ++covered;
+    EXPECT_TRUE(IsLoadingScreenUp()) << "frame " << frame;
+  }
+  ASSERT_TRUE(IsFirstScreenShown());
+  EXPECT_GT(covered, 1) << "the level's picture was painted in one frame";
+  EXPECT_FALSE(IsLoadingScreenUp());
+}
+
+}  // namespace
+}  // namespace wrigglet
