@@ -25,7 +25,8 @@ void Wriggle(Node& node, float height, float phase) {
 }
 
 void AddMeadow(Node& canvas) {
-  AddBox(canvas, "", kWholeParent, Rgb(0xc4efff));
+  // The sky takes every tap, so that none reaches a screen being built under it.
+  AddBox(canvas, "", kWholeParent, Rgb(0xc4efff)).raycastTarget = true;
   AddBox(canvas, "", kWholeParent, Rgb(0x4db4f7), {.shade = Faded(kWhite, 0)});
   AddRays(canvas, {0, 380}, 1700, Faded(kWhite, 0.4F)).Add<Spin>().degreesPerSecond = -8;
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/hit_test.h"
 #include "scenes/loading_screen.h"
 #include "support/test_world.h"
 
@@ -15,7 +16,15 @@ bool IsLoadingScreenUp() {
   return static_cast<bool>(World::Current().Root().Find(kLoadingScreenName));
 }
 
-// At this size the level's picture takes the window several frames to paint.
+bool IsOnLoadingScreen(const Ref<Component>& hit) {
+  for (const Node* node = hit ? &hit->GetNode() : nullptr; node != nullptr; node = node->Parent()) {
+    if (node->name == kLoadingScreenName) return true;
+  }
+  return false;
+}
+
+// At this size the level's picture takes the window several frames to paint; no tap reaches it
+// meanwhile.
 TEST(GameWindow, KeepsTheLoadingScreenOverTheFirstLevelUntilItsPictureIsPainted) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -25,9 +34,14 @@ TEST(GameWindow, KeepsTheLoadingScreenOverTheFirstLevelUntilItsPictureIsPainted)
   int covered = 0;
   for (int frame = 0; frame < kMostFrames && !IsFirstScreenShown(); ++frame) {
     window.PlayFrame();
-    if (!IsFirstScreenBuilt() || IsFirstScreenShown()) continue;
+    if (!World::Current().Service<LoadingCover>().screen) continue;
     ++covered;
     EXPECT_TRUE(IsLoadingScreenUp()) << "frame " << frame;
+    for (const Vec2 point : {Vec2{0.5F, 0.5F}, Vec2{0.1F, 0.05F}, Vec2{0.5F, 0.93F}}) {
+      EXPECT_TRUE(
+          IsOnLoadingScreen(HitTest(point * Vec2(World::Current().screen), ListShownWidgets())))
+          << "a tap at " << point.x << ", " << point.y << " reaches the level, frame " << frame;
+    }
   }
   ASSERT_TRUE(IsFirstScreenShown());
   EXPECT_GT(covered, 1) << "the level's picture was painted in one frame";
