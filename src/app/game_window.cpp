@@ -32,6 +32,8 @@ constexpr auto kShortestFrame = 16ms;
 constexpr auto kPausedPoll = 100ms;
 constexpr Seconds kUsualStep = 1.0s / 60;
 constexpr int kMostOpeningSteps = 60;
+/// Under the loading screen, a frame takes further steps of the first screen while they are quick.
+constexpr auto kQuickSteps = 6ms;
 /// The loading screen stays up over the first screen at most this long, even if a camera that
 /// never rests keeps its picture from being made ahead.
 constexpr int kMostCoveredFrames = 60;
@@ -182,10 +184,14 @@ void GameWindow::Step(Seconds time) {
   const auto isInGame = [] { return World::Current().SceneIndex() == kGameSceneIndex; };
   const bool wasInGame = isInGame();
   launch_.Step(time.count());
-  // Under a loading screen kept up over it, the first screen is built a step a frame.
-  if (wasInGame || World::Current().Service<LoadingCover>().screen) return;
-  // The loading screen stays up until there is a whole level or map to take its place.
+  const bool isCovered = static_cast<bool>(World::Current().Service<LoadingCover>().screen);
+  if (wasInGame && !isCovered) return;
+  // The loading screen stays up until there is a whole level or map to take its place, built in
+  // steps of a usual frame: at once where the loading screen goes with the frame, and where it is
+  // kept up over the first screen, as many steps a frame as are quick.
+  const Clock::time_point start = Clock::now();
   for (int left = kMostOpeningSteps; left > 0 && isInGame() && !IsFirstScreenBuilt(); --left) {
+    if (isCovered && Clock::now() - start > kQuickSteps) break;
     launch_.Step(kUsualStep.count());
   }
 }
