@@ -76,10 +76,14 @@ void SmoothTarget::Bind() const {
 PictureKind SmoothTarget::Kind() const { return {size_, GL_RGBA8, GL_NEAREST, kSamples}; }
 
 void SmoothTarget::ResolveInto(const RenderTarget& target) const {
+  ResolveInto(target, glm::ivec2(0), size_);
+}
+
+void SmoothTarget::ResolveInto(const RenderTarget& target, glm::ivec2 low, glm::ivec2 high) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Id());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Id());
   NoteCopy(Kind());
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
+  glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
 }

@@ -37,6 +37,8 @@ class SmoothTarget {
   void Bind() const;
   /// Averages the samples into a target of the same size. This one stays bound.
   void ResolveInto(const RenderTarget& target) const;
+  /// Only the part from `low` to `high`, in pixels.
+  void ResolveInto(const RenderTarget& target, glm::ivec2 low, glm::ivec2 high) const;
 
   GLuint Id() const { return framebuffer_.Id(); }
   glm::ivec2 Size() const { return size_; }

@@ -154,13 +154,13 @@ void SolidPainter::Paint(std::span<const Solid> solids, Finish finish) {
 
 void SolidPainter::PaintBatch(std::span<const Solid* const> batch, FloorCut cut) {
   const Solid& first = *batch.front();
-  const auto program = static_cast<std::size_t>(cut);
   if (first.creature != nullptr) {
     poses_.Get(first.asset, *first.creature).texture.Bind();
-    creature_.at(program).Use();
-    creature_.at(program).Set("vertexCount", static_cast<int>(first.mesh->vertices.size()));
+    const gl::Program& creature = creature_.at(static_cast<std::size_t>(cut));
+    creature.Use();
+    creature.Set("vertexCount", static_cast<int>(first.mesh->vertices.size()));
   } else {
-    rigid_.at(program).Use();
+    RigidFor(cut).Use();
   }
   Draw(geometry_.Get(first.asset, *first.mesh), batch);
 }
@@ -181,11 +181,11 @@ void SolidPainter::Paint(const EatenSolid& eaten) {
   // the cut.
   const std::array alone{&eaten.solid};
   const std::size_t above = pieces.sorter.AboveFloor();
-  rigid_.at(static_cast<std::size_t>(FloorCut::Uncut)).Use();
+  RigidFor(FloorCut::Uncut).Use();
   Draw(pieces.whole, alone, 0, above);
-  rigid_.at(static_cast<std::size_t>(FloorCut::Cut)).Use();
+  RigidFor(FloorCut::Cut).Use();
   Draw(pieces.whole, alone, above, pieces.whole.indexCount - above);
-  rigid_.at(static_cast<std::size_t>(CutFor(eaten.solid))).Use();
+  RigidFor(CutFor(eaten.solid)).Use();
   Draw(shrinking_, alone);
 }
 

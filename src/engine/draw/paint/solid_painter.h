@@ -42,6 +42,9 @@ class SolidPainter {
   bool InWindow(const Solid& solid, Vec2 low, Vec2 high);
   /// Whether any of it could lie below the floor.
   FloorCut CutFor(const Solid& solid);
+  const gl::Program& RigidFor(FloorCut cut) const {
+    return rigid_.at(static_cast<std::size_t>(cut));
+  }
 
   struct Instance {
     Vec4 placeAndGloss;

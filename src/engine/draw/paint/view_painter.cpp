@@ -120,11 +120,7 @@ bool ViewPainter::KeepSceneryInParts(const DrawList& list, const gl::SmoothTarge
   Clear(background);
   PaintScenery(list);
   glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, target.Id());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, keptScenery_->Id());
-  gl::NoteCopy(target.Kind());
-  glBlitFramebuffer(part.low.x, part.low.y, part.high.x, part.high.y, part.low.x, part.low.y,
-                    part.high.x, part.high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  target.ResolveInto(*keptScenery_, part.low, part.high);
   rowsKept_ = part.high.y;
   if (rowsKept_ < size.y) return false;
   keptLook_ = std::exchange(partLook_, std::nullopt);
