@@ -32,6 +32,8 @@ constexpr int kCoveredPixelsAFrame = 540 * 960;
 // Painting a box of the world again draws again all that might touch it, and without a GPU the
 // shapes cost the drawing thread more than the pixels of one box around them all.
 constexpr Damage::Costs kWorldCosts{.box = 96 * 96, .mostBoxes = 1};
+// Over a kept picture of what stands still, a box costs little beyond its pixels.
+constexpr Damage::Costs kWorldCostsOverStill{.box = 48 * 48, .mostBoxes = 8};
 // Painting a box of the frame copies the world and draws the interface over it.
 constexpr Damage::Costs kFrameCosts{.box = 32 * 32, .mostBoxes = 12};
 
@@ -198,9 +200,9 @@ class Renderer::Passes final : public Overlay {
   /// Into `picture_`, where the world is kept from frame to frame.
   void PaintWorld(bool whole, bool covered) {
     const gl::RenderTarget& into = *picture_;
-    worldDamage_.Reset(into.Size(), kWorldCosts);
     const std::vector<Ref<Camera>> cameras = Stage::Current().Cameras();
     if (cameras.empty() || covered) {
+      worldDamage_.Reset(into.Size(), kWorldCosts);
       into.Bind();
       ClearTo(kBarColor);
       changes_.clear();
@@ -211,17 +213,25 @@ class Renderer::Passes final : public Overlay {
       world_.emplace(into.Size());
       whole = true;
     }
+    lists_.resize(cameras.size());
+    const float widen = static_cast<float>(into.Size().x) / static_cast<float>(frame_->Size().x);
+    for (std::size_t index = 0; index < cameras.size(); ++index) {
+      Gather(*cameras[index], DrawList::Patience::Wait, lists_[index], widen);
+    }
+    if (cameras.size() == 1) {
+      views_.HoldStill(lists_.front(), *world_, cameras.front()->viewport,
+                       cameras.front()->background);
+    }
+    worldDamage_.Reset(into.Size(),
+                       views_.PaintsOnlyWhatMoves() ? kWorldCostsOverStill : kWorldCosts);
     if (whole || wasBlurred_ || changes_.size() != cameras.size()) {
       worldDamage_.AddWhole();
     }
     changes_.resize(cameras.size());
-    lists_.resize(cameras.size());
-    const float widen = static_cast<float>(into.Size().x) / static_cast<float>(frame_->Size().x);
     float blurSize = 1;
     for (std::size_t index = 0; index < cameras.size(); ++index) {
       const Camera& camera = *cameras[index];
-      DrawList& list = lists_[index];
-      Gather(camera, DrawList::Patience::Wait, list, widen);
+      const DrawList& list = lists_[index];
       changes_[index].Compare(list, ViewPainter::PixelsOf(into.Size(), camera.viewport),
                               camera.background, worldDamage_);
       if (!views_.CanClip(list, *world_, camera.viewport, camera.background)) {

@@ -134,6 +134,8 @@ TEST_F(RendererTest, SceneryIsKeptUntilItOrTheCameraChanges) {
   AddTileAt({0, -0.1F, 0.5F}, kRed);
   EXPECT_TRUE(Shows(kGreen, {0, 0, 0.5F})) << "the ground hides what has sunk";
   const int firstTime = renderer.Counts().triangles;
+  // The second frame keeps the tile that stood still since the first; the third draws neither.
+  EXPECT_TRUE(Shows(kGreen, {0, 0, 0.5F}));
   EXPECT_TRUE(Shows(kGreen, {0, 0, 0.5F}));
   EXPECT_LT(renderer.Counts().triangles, firstTime);
 
@@ -202,6 +204,60 @@ TEST_F(RendererTest, PiecesShrinkAndGoAndBareTheirNeighboursInsides) {
   solid.pieces[1]->Hide();
   EXPECT_TRUE(Shows(kWhite, {0.2F, 0, 0}));
   EXPECT_TRUE(Shows(kWhite, inShadowOfSecond));
+}
+
+// Over kept scenery, what has stood still since the frame before is kept in a picture with its
+// depths, and a frame draws only what moves over it, yet looks as one painted whole from nothing.
+TEST_F(RendererTest, WhatStandsStillIsKeptAndOnlyWhatMovesIsDrawnOverIt) {
+  AddTileAt(Vec3(0), kGreen, kSceneryLayer).GetNode().SetLocalScale(Vec3(20));
+  MeshRenderer& still = AddTileAt({0, 0.05F, -0.4F}, kRed);
+  still.GetNode().SetLocalScale(Vec3(3));
+  still.shadow = {.kind = Shadow::Kind::Outline};
+  PieceMesh pair;
+  for (const float x : {-0.25F, 0.25F}) {
+    const auto first = static_cast<std::uint32_t>(pair.mesh.indices.size());
+    AddTile(pair.mesh, {x, 0.2F, 0.4F}, 0.1F, kBlue);
+    pair.pieces.push_back({.centre = {x, 0.2F, 0.4F}, .skin = {first, 6}});
+  }
+  auto& eaten = AddAt(Vec3(0)).Add<PieceRenderer>();
+  eaten.mesh = Deferred<PieceMesh>::Of(pair);
+  eaten.pieces = {AddAt(Vec3(0)), AddAt(Vec3(0))};
+  AddAt({0.5F, 0, 0}).Add<Decal>().color = kBlue;
+  MeshRenderer& crawler = AddTileAt({0, 0.1F, -0.4F}, kWhite, kFrontLayer);
+  MeshRenderer& walker = AddTileAt({-0.5F, 0.1F, 0}, kBlue);
+  walker.shadow = {.kind = Shadow::Kind::Blob};
+
+  renderer.Draw(kSize);
+  const int painted = renderer.Counts().triangles;
+  for (int frame = 1; frame <= 6; ++frame) {
+    const float step = 0.02F * static_cast<float>(frame);
+    crawler.GetNode().SetLocalPosition({step, 0.1F, -0.4F});
+    walker.GetNode().SetLocalPosition({-0.5F, 0.1F, step});
+    eaten.pieces[1]->SetLocalScale(1 - step);
+    renderer.Draw(kSize);
+  }
+  // Only the crawler goes on: the first frame keeps all that has stopped, and in the next only the
+  // picture is put back around the crawler, and the crawler and its shadow are drawn over it.
+  // Without the kept picture the red tile and its own shadow would be drawn as well.
+  for (const float x : {0.14F, 0.16F}) {
+    crawler.GetNode().SetLocalPosition({x, 0.1F, -0.4F});
+    renderer.Draw(kSize);
+  }
+  EXPECT_LE(renderer.Counts().triangles, 5) << "of " << painted;
+
+  Renderer fresh;
+  EXPECT_EQ(renderer.Screenshot(kSize).rgba, fresh.Screenshot(kSize).rgba);
+  EXPECT_TRUE(Shows(kWhite, {0.12F, 0, -0.4F}));
+  EXPECT_TRUE(Shows(kBlue, {-0.25F, 0, 0.4F})) << "the whole piece is kept";
+
+  // What stood still changes: a piece goes, the red tile is tinted. Both show at once.
+  eaten.pieces[0]->Hide();
+  still.tint = kGreen;
+  EXPECT_TRUE(Shows(kGreen, {-0.25F, 0, 0.4F}));
+  EXPECT_TRUE(Shows(kGreen, {-0.2F, 0, -0.4F}));
+  renderer.Draw(kSize);
+  renderer.Draw(kSize);
+  EXPECT_EQ(renderer.Screenshot(kSize).rgba, Renderer().Screenshot(kSize).rgba);
 }
 
 TEST_F(RendererTest, EachOfACrowdFollowsItsOwnAnimatorInOneDraw) {

@@ -12,6 +12,8 @@ namespace {
 
 /// Every OpenGL ES 3.0 driver has this many.
 constexpr int kSamples = 4;
+/// A resolve copies depths only between pictures that hold them alike.
+constexpr GLenum kDepthFormat = GL_DEPTH_COMPONENT24;
 
 void RequireComplete(glm::ivec2 size) {
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -57,10 +59,20 @@ Pixels RenderTarget::Read() const {
   return pixels;
 }
 
+DeepPicture::DeepPicture(glm::ivec2 size)
+    : color_(size.x, size.y, GL_RGBA8, GL_NEAREST),
+      depth_(size.x, size.y, kDepthFormat, GL_NEAREST),
+      framebuffer_(glGenFramebuffers, glDeleteFramebuffers) {
+  glBindFramebuffer(GL_FRAMEBUFFER, Id());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.Id(), 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_.Id(), 0);
+  RequireComplete(size);
+}
+
 SmoothTarget::SmoothTarget(glm::ivec2 size)
     : size_(size),
       color_(SampledStorage(GL_RGBA8, size)),
-      depth_(SampledStorage(GL_DEPTH_COMPONENT24, size)),
+      depth_(SampledStorage(kDepthFormat, size)),
       framebuffer_(glGenFramebuffers, glDeleteFramebuffers) {
   Bind();
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_.Id());
@@ -85,6 +97,15 @@ void SmoothTarget::ResolveInto(const RenderTarget& target, glm::ivec2 low, glm::
   NoteCopy(Kind());
   glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
+}
+
+void SmoothTarget::ResolveInto(const DeepPicture& target, glm::ivec2 low, glm::ivec2 high) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Id());
+  NoteCopy({size_, kDepthFormat, GL_NEAREST, kSamples});
+  glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y,
+                    GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
 }
 

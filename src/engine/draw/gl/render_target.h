@@ -28,6 +28,23 @@ class RenderTarget {
   Name framebuffer_;
 };
 
+/// A flat picture that keeps each pixel's depth beside its colour, as a `SmoothTarget` resolves
+/// them, so that what stands still can be put back under what moves.
+class DeepPicture {
+ public:
+  explicit DeepPicture(glm::ivec2 size);
+
+  GLuint Id() const { return framebuffer_.Id(); }
+  glm::ivec2 Size() const { return {color_.Width(), color_.Height()}; }
+  const Texture& GetColor() const { return color_; }
+  const Texture& GetDepth() const { return depth_; }
+
+ private:
+  Texture color_;
+  Texture depth_;
+  Name framebuffer_;
+};
+
 /// Where solids are drawn: it has depth, and several samples a pixel for smooth edges.
 class SmoothTarget {
  public:
@@ -39,6 +56,9 @@ class SmoothTarget {
   void ResolveInto(const RenderTarget& target) const;
   /// Only the part from `low` to `high`, in pixels.
   void ResolveInto(const RenderTarget& target, glm::ivec2 low, glm::ivec2 high) const;
+  /// The colours and the depths of the part from `low` to `high`. Of the depths each pixel keeps
+  /// one sample's.
+  void ResolveInto(const DeepPicture& target, glm::ivec2 low, glm::ivec2 high) const;
 
   GLuint Id() const { return framebuffer_.Id(); }
   glm::ivec2 Size() const { return size_; }

@@ -66,6 +66,8 @@ struct Scene {
   void (*add)(DrawList& list, const Rehearsal::Props& props);
   /// Painted into a part of the picture, where scenery is not kept.
   bool isInPart = false;
+  /// Painted again in a step of its own, as in a frame after one in which nothing in it moved.
+  bool standsStill = false;
 };
 
 constexpr Viewport kPart{.size = {0.5F, 1}};
@@ -79,7 +81,7 @@ Solid Sunk(Solid solid) {
 // Each adds one way of drawing to those before, or two at most, so that a frame can afford a
 // scene. The first only sums the samples up. Scenery is painted, then painted and kept, then
 // shown as kept, so it comes three times.
-constexpr std::array<Scene, 14> kScenes{{
+constexpr std::array<Scene, 15> kScenes{{
     {[](DrawList& /*list*/, const Rehearsal::Props& /*props*/) {}},
     {[](DrawList& list, const Rehearsal::Props& props) {
        list.scenery.solids.push_back(props.Rigid());
@@ -125,6 +127,12 @@ constexpr std::array<Scene, 14> kScenes{{
       list.middle.eatenSolids.push_back(eaten);
     }},
     {[](DrawList& list, const Rehearsal::Props& /*props*/) { list.blurSize = kBlurredSize; }},
+    {[](DrawList& list, const Rehearsal::Props& props) {
+       list.scenery.solids.push_back(props.Rigid());
+       list.middle.solids.push_back(props.Rigid());
+       list.middle.eatenSolids.push_back(props.Eaten());
+     },
+     false, true},
 }};
 
 }  // namespace
@@ -147,11 +155,18 @@ bool Rehearsal::DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 w
       const Scene& scene = kScenes.at(next_);
       scene.add(list_, *props_);
       viewport_ = scene.isInPart ? kPart : Viewport{};
+      if (scene.standsStill) views.HoldStill(list_, *world_, viewport_, kBackground);
+      views.Paint(list_, *world_, viewport_, kBackground);
+      views.EndFrame();
+      step_ = scene.standsStill ? Step::Still : Step::Flat;
+      break;
+    }
+    case Step::Still:
+      views.HoldStill(list_, *world_, viewport_, kBackground);
       views.Paint(list_, *world_, viewport_, kBackground);
       views.EndFrame();
       step_ = Step::Flat;
       break;
-    }
     case Step::Flat:
       // Kept scenery is also copied flat, under what stands on it.
       views.CopyScenery(list_, *under_, viewport_, kBackground, {glm::ivec2(0), size});

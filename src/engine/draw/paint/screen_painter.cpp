@@ -38,6 +38,16 @@ in vec2 point;
 out vec4 result;
 void main() { result = texture(picture, point); })";
 
+constexpr const char* kRestore = R"(
+uniform sampler2D picture;
+uniform highp sampler2D depths;
+out vec4 result;
+void main() {
+  ivec2 pixel = ivec2(gl_FragCoord.xy);
+  result = texelFetch(picture, pixel, 0);
+  gl_FragDepth = texelFetch(depths, pixel, 0).r;
+})";
+
 constexpr const char* kSmear = R"(
 uniform sampler2D picture;
 uniform vec2 reach;
@@ -56,7 +66,11 @@ ScreenPainter::ScreenPainter(DrawCounts& counts)
     : counts_(&counts),
       copy_(kOneBigTriangle, kCopy),
       framedCopy_(kFramedTriangle, kCopy),
-      smear_(kOneBigTriangle, kSmear) {}
+      smear_(kOneBigTriangle, kSmear),
+      restore_(kOneBigTriangle, kRestore) {
+  restore_.Use();
+  restore_.Set("depths", 1);
+}
 
 void ScreenPainter::Copy(const gl::Texture& picture, const Framing& framing) {
   glDisable(GL_BLEND);
@@ -64,6 +78,22 @@ void ScreenPainter::Copy(const gl::Texture& picture, const Framing& framing) {
   framedCopy_.Set("scale", framing.scale);
   framedCopy_.Set("offset", framing.offset);
   Cover(picture);
+}
+
+void ScreenPainter::Restore(const gl::DeepPicture& picture) {
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  // Depths are written only while they are tested.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  restore_.Use();
+  picture.GetDepth().Bind(1);
+  picture.GetColor().Bind(0);
+  noInputs_.Bind();
+  gl::NoteDraw();
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  counts_->AddCall(1);
+  glDepthFunc(GL_LESS);
 }
 
 bool ScreenPainter::Hides(float size) { return size >= 1 + kFadeInSize; }

@@ -21,6 +21,9 @@ class ScreenPainter {
 
   /// Stretches `picture`, or the part of it that `framing` picks, over the viewport.
   void Copy(const gl::Texture& picture, const Framing& framing = {});
+  /// Puts the colours and the depths of `picture`, pixel for pixel, into the target, which is of
+  /// its size.
+  void Restore(const gl::DeepPicture& picture);
   /// Blurs `target` in place; see `ScreenBlur::size`.
   void Blur(const gl::RenderTarget& target, float size) { Blur(target, target, size); }
   /// Covers `target` with `picture` blurred, where the picture may be as small as `Worked`.
@@ -39,6 +42,7 @@ class ScreenPainter {
   gl::Program copy_;
   gl::Program framedCopy_;
   gl::Program smear_;
+  gl::Program restore_;
   gl::VertexArray noInputs_;
   std::optional<gl::RenderTarget> smearedOnce_;
   std::optional<gl::RenderTarget> smearedTwice_;

@@ -165,28 +165,31 @@ void SolidPainter::PaintBatch(std::span<const Solid* const> batch, FloorCut cut)
   Draw(geometry_.Get(first.asset, *first.mesh), batch);
 }
 
-void SolidPainter::Paint(const EatenSolid& eaten) {
+void SolidPainter::Paint(const EatenSolid& eaten, Pieces which) {
   if (!InView(eaten.solid)) return;
-  Pieces& pieces = pieces_.Get(eaten.solid.asset, *eaten.pieces);
+  SortedPieces& pieces = pieces_.Get(eaten.solid.asset, *eaten.pieces);
   const Transform& placement = eaten.solid.placement;
   const std::optional<Vec4> floor =
       floorY_ ? std::optional(FloorFor(placement, *floorY_)) : std::nullopt;
   if (pieces.sorter.Sort(eaten.sizes, EyeFor(view_, placement), floor)) {
     pieces.whole.SetIndices(pieces.sorter.Whole(), GL_DYNAMIC_DRAW);
   }
-  shrinking_.vertices.Upload(pieces.sorter.Shrinking().vertices);
-  shrinking_.SetIndices(pieces.sorter.Shrinking().indices, GL_STREAM_DRAW);
-
-  // A lying animal sinks a little into the ground, so only the triangles along its underside need
-  // the cut.
   const std::array alone{&eaten.solid};
-  const std::size_t above = pieces.sorter.AboveFloor();
-  RigidFor(FloorCut::Uncut).Use();
-  Draw(pieces.whole, alone, 0, above);
-  RigidFor(FloorCut::Cut).Use();
-  Draw(pieces.whole, alone, above, pieces.whole.indexCount - above);
-  RigidFor(CutFor(eaten.solid)).Use();
-  Draw(shrinking_, alone);
+  if (which != Pieces::Going) {
+    // A lying animal sinks a little into the ground, so only the triangles along its underside
+    // need the cut.
+    const std::size_t above = pieces.sorter.AboveFloor();
+    RigidFor(FloorCut::Uncut).Use();
+    Draw(pieces.whole, alone, 0, above);
+    RigidFor(FloorCut::Cut).Use();
+    Draw(pieces.whole, alone, above, pieces.whole.indexCount - above);
+  }
+  if (which != Pieces::Whole) {
+    shrinking_.vertices.Upload(pieces.sorter.Shrinking().vertices);
+    shrinking_.SetIndices(pieces.sorter.Shrinking().indices, GL_STREAM_DRAW);
+    RigidFor(CutFor(eaten.solid)).Use();
+    Draw(shrinking_, alone);
+  }
 }
 
 void SolidPainter::Draw(Geometry& geometry, std::span<const Solid* const> batch) {

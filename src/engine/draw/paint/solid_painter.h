@@ -19,6 +19,8 @@ namespace wrigglet {
 class SolidPainter {
  public:
   enum class Finish { Opaque, SeeThrough };
+  /// Of an eaten solid: its whole pieces, those that are going, or both.
+  enum class Pieces { Whole, Going, All };
 
   explicit SolidPainter(DrawCounts& counts);
 
@@ -26,7 +28,7 @@ class SolidPainter {
   void SetView(const View& view, std::optional<float> floorY);
   /// Draws those of `solids` that have this finish and are in view, one draw a mesh.
   void Paint(std::span<const Solid> solids, Finish finish);
-  void Paint(const EatenSolid& eaten);
+  void Paint(const EatenSolid& eaten, Pieces which = Pieces::All);
 
   /// Leaves out of the draws that follow the solids wholly outside this part of the view, given
   /// from -1 to 1 as in clip space; their shadows and the eaten solids are still drawn.
@@ -73,8 +75,8 @@ class SolidPainter {
   };
 
   /// Which triangles are drawn changes as the solid is eaten, so the two are kept together.
-  struct Pieces {
-    explicit Pieces(const PieceMesh& solid) : sorter(solid), whole(solid.mesh) {}
+  struct SortedPieces {
+    explicit SortedPieces(const PieceMesh& solid) : sorter(solid), whole(solid.mesh) {}
 
     PieceSorter sorter;
     Geometry whole;
@@ -98,7 +100,7 @@ class SolidPainter {
   AssetCache<Geometry> geometry_;
   /// The model keeps no copy of what is uploaded, so these last as long as it does.
   AssetCache<Poses> poses_{AssetCache<Poses>::Keep::WhileAlive};
-  AssetCache<Pieces> pieces_;
+  AssetCache<SortedPieces> pieces_;
   Geometry shrinking_{Mesh{}};
   /// Uncut and cut.
   std::array<std::vector<const Solid*>, 2> chosen_;

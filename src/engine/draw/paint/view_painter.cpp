@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <utility>
 
 #include <glm/matrix.hpp>
 #include <glm/vector_relational.hpp>
+
+#include "engine/draw/gl/ways.h"
 
 namespace wrigglet {
 namespace {
@@ -64,6 +68,27 @@ std::optional<Framing> Reframe(const View& kept, const View& now, float blurSize
   return inside ? std::optional(framed) : std::nullopt;
 }
 
+/// A box of the kept picture of what stands still is painted again with all of an eaten solid.
+constexpr Damage::Costs kStillCosts{.box = 128 * 128, .mostBoxes = 2};
+
+/// The same solid, with each piece only whole, going or gone.
+EatenSolid Settled(EatenSolid eaten) {
+  for (float& size : eaten.sizes) size = size == 1 ? 1 : (size > 0 ? 0.5F : 0);
+  return eaten;
+}
+
+/// Into `still` what is as it was at the same place of `before`, and the rest into `moving`.
+template <typename Thing, typename StandsStill>
+void Part(const std::vector<Thing>& now, const std::vector<Thing>& before,
+          std::vector<Thing>& still, std::vector<Thing>& moving, StandsStill standsStill) {
+  still.clear();
+  moving.clear();
+  for (std::size_t index = 0; index < now.size(); ++index) {
+    const bool stood = index < before.size() && standsStill(now[index], before[index]);
+    (stood ? still : moving).push_back(now[index]);
+  }
+}
+
 }  // namespace
 
 PixelBox ViewPainter::PixelsOf(glm::ivec2 targetSize, const Viewport& viewport) {
@@ -79,6 +104,7 @@ void ViewPainter::Paint(const DrawList& list, const gl::SmoothTarget& target,
                         const PixelBox* clip) {
   const bool fillsTarget = viewport == Viewport{};
   const bool hasScenery = !list.scenery.solids.empty();
+  const bool holdsStill = stillList_ == &list && stillPicture_->Size() == target.Size();
   target.Bind();
   const PixelBox pixels = PixelsOf(target.Size(), viewport);
   const PixelBox painted = clip != nullptr ? clip->Within(pixels) : pixels;
@@ -87,14 +113,108 @@ void ViewPainter::Paint(const DrawList& list, const gl::SmoothTarget& target,
   const auto [low, high] = Window(pixels, painted);
   solids_.SetWindow(low, high);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  if (KeepsScenery(list, viewport, background)) {
+  if (holdsStill) {
+    screen_->Restore(*stillPicture_);
+  } else if (KeepsScenery(list, viewport, background)) {
     PaintKeptScenery(list, target, *background);
   } else {
     Clear(background);
     PaintScenery(list);
   }
-  PaintStanding(list, hasScenery);
+  PaintStanding(list, hasScenery, holdsStill);
   glDisable(GL_SCISSOR_TEST);
+}
+
+void ViewPainter::HoldStill(const DrawList& list, const gl::SmoothTarget& target,
+                            const Viewport& viewport, std::optional<Color> background) {
+  stillList_ = nullptr;
+  const bool viewStill = lastView_ == list.GetView();
+  lastView_ = list.GetView();
+  const Pass& middle = list.middle;
+  // A creature is always on the move, and what can be seen through shows what moves behind it.
+  Part(middle.solids, lastMiddle_.solids, standing_.solids, moving_.solids,
+       [](const Solid& now, const Solid& before) {
+         return now == before && now.creature == nullptr && now.tint.a >= 1;
+       });
+  Part(middle.eatenSolids, lastMiddle_.eatenSolids, standing_.eatenSolids, moving_.eatenSolids,
+       [](const EatenSolid& now, const EatenSolid& before) {
+         return now.solid == before.solid && now.pieces == before.pieces;
+       });
+  Part(middle.decals, lastMiddle_.decals, standing_.decals, moving_.decals, std::equal_to{});
+  moving_.particles = middle.particles;
+  lastMiddle_ = middle;
+  const bool standsStill =
+      !standing_.solids.empty() || !standing_.eatenSolids.empty() || !standing_.decals.empty();
+  if (!viewStill || !standsStill || list.blurSize > 1 ||
+      !KeepsScenery(list, viewport, background)) {
+    // Painted again whole once it is kept again.
+    stillChanges_.Forget();
+    return;
+  }
+  stillView_.Reset(list.GetView(), DrawList::Patience::Wait);
+  stillView_.scenery = list.scenery;
+  stillView_.middle.solids = standing_.solids;
+  std::ranges::transform(standing_.eatenSolids, std::back_inserter(stillView_.middle.eatenSolids),
+                         Settled);
+  stillView_.middle.decals = standing_.decals;
+  const glm::ivec2 size = target.Size();
+  if (!stillPicture_ || stillPicture_->Size() != size) {
+    stillPicture_.emplace(size);
+    stillChanges_.Forget();
+  }
+  stillDamage_.Reset(size, kStillCosts);
+  stillChanges_.Compare(stillView_, PixelsOf(size, viewport), background, stillDamage_);
+  if (!stillDamage_.IsEmpty()) MendStill(list, target, *background);
+  stillList_ = &list;
+}
+
+void ViewPainter::MendStill(const DrawList& list, const gl::SmoothTarget& target,
+                            Color background) {
+  const glm::ivec2 size = target.Size();
+  const PixelBox whole{glm::ivec2(0), size};
+  std::span<const PixelBox> boxes = stillDamage_.Boxes();
+  const PixelBox standing = stillChanges_.Standing();
+  const bool sceneryKept = HasKeptPictureOf(size) && KeepsLookOf(list, background);
+  glDisable(GL_SCISSOR_TEST);
+  if (stillDamage_.IsWhole() || !sceneryKept) {
+    // Only where something stands still does the picture differ from the scenery.
+    if (sceneryKept) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, keptScenery_->Id());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, stillPicture_->Id());
+      gl::NoteCopy(keptScenery_->Kind());
+      glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+      glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+      target.Bind();
+      solids_.SetWindow(Vec2(-1), Vec2(1));
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      PaintKeptScenery(list, target, background);
+      target.ResolveInto(*stillPicture_, whole.low, whole.high);
+    }
+    boxes = std::span(&standing, 1);
+  }
+  target.Bind();
+  for (const PixelBox& box : boxes) {
+    if (box.IsEmpty()) continue;
+    Confine(whole, box);
+    const auto [low, high] = Window(whole, box);
+    solids_.SetWindow(low, high);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    PaintKeptScenery(list, target, background);
+    sprites_.SetView(list.GetView());
+    solids_.SetView(list.GetView(), 0.0F);
+    UseDepth(DepthSlice::Middle);
+    for (const EatenSolid& eaten : standing_.eatenSolids) {
+      solids_.Paint(eaten, SolidPainter::Pieces::Whole);
+    }
+    solids_.Paint(standing_.solids, SolidPainter::Finish::Opaque);
+    sprites_.Paint(standing_.decals);
+    shadows_.Paint(standing_);
+    glDisable(GL_SCISSOR_TEST);
+    // At once: painting the next box can touch the samples along this one's edge.
+    target.ResolveInto(*stillPicture_, box.low, box.high);
+  }
 }
 
 bool ViewPainter::KeepSceneryInParts(const DrawList& list, const gl::SmoothTarget& target,
@@ -190,17 +310,23 @@ void ViewPainter::PaintScenery(const DrawList& list) {
   PaintPass(list.scenery, {&list.scenery});
 }
 
-void ViewPainter::PaintStanding(const DrawList& list, bool hasScenery) {
+void ViewPainter::PaintStanding(const DrawList& list, bool hasScenery, bool onlyWhatMoves) {
   sprites_.SetView(list.GetView());
   solids_.SetView(list.GetView(), hasScenery ? std::optional(0.0F) : std::nullopt);
   UseDepth(DepthSlice::Middle);
-  PaintPass(list.middle, {&list.middle, &list.front});
+  if (onlyWhatMoves) {
+    PaintPass(moving_, {&moving_, &list.front}, standing_.eatenSolids);
+  } else {
+    PaintPass(list.middle, {&list.middle, &list.front});
+  }
   UseDepth(DepthSlice::Front);
   PaintPass(list.front, {});
 }
 
-void ViewPainter::PaintPass(const Pass& pass, std::initializer_list<const Pass*> shadowCasters) {
+void ViewPainter::PaintPass(const Pass& pass, std::initializer_list<const Pass*> shadowCasters,
+                            std::span<const EatenSolid> going) {
   for (const EatenSolid& eaten : pass.eatenSolids) solids_.Paint(eaten);
+  for (const EatenSolid& eaten : going) solids_.Paint(eaten, SolidPainter::Pieces::Going);
   solids_.Paint(pass.solids, SolidPainter::Finish::Opaque);
   sprites_.Paint(pass.decals);
   for (const Pass* casters : shadowCasters) shadows_.Paint(*casters);
@@ -209,6 +335,8 @@ void ViewPainter::PaintPass(const Pass& pass, std::initializer_list<const Pass*>
 }
 
 void ViewPainter::EndFrame() {
+  stillList_ = nullptr;
+  stillChanges_.EndFrame();
   solids_.EndFrame();
   shadows_.EndFrame();
 }

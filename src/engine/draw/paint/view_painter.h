@@ -2,12 +2,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/draw/camera.h"
 #include "engine/draw/gl/render_target.h"
 #include "engine/draw/paint/damage.h"
 #include "engine/draw/paint/screen_painter.h"
 #include "engine/draw/paint/shadow_painter.h"
+#include "engine/draw/paint/view_changes.h"
 
 namespace wrigglet {
 
@@ -31,6 +33,17 @@ class ViewPainter {
   /// view keeps none.
   bool KeepSceneryInParts(const DrawList& list, const gl::SmoothTarget& target,
                           const Viewport& viewport, std::optional<Color> background, int rows);
+  /// For the frame that follows, in which `list` is painted into `target`: what of its middle has
+  /// stood still since the frame before, over kept scenery, is kept in a picture with its depths,
+  /// painted again only where it has changed, and `Paint` then draws over that only what moves.
+  /// Call it once a frame, before `CanClip`, for one view only. Each pixel keeps the depth of one
+  /// of its samples, so where what moves crosses the edge of what stands still that edge is as
+  /// sharp as a pixel.
+  void HoldStill(const DrawList& list, const gl::SmoothTarget& target, const Viewport& viewport,
+                 std::optional<Color> background);
+  /// Whether the frame that follows paints only what moves: each pixel then costs little more than
+  /// a copy, wherever nothing moves.
+  bool PaintsOnlyWhatMoves() const { return stillList_ != nullptr; }
   /// Whether `Paint` can leave pixels out, or has to paint the scenery anew, which it keeps whole.
   bool CanClip(const DrawList& list, const gl::SmoothTarget& target, const Viewport& viewport,
                std::optional<Color> background) const;
@@ -76,8 +89,13 @@ class ViewPainter {
   std::optional<Framing> KeptFraming(const DrawList& list, Color background) const;
   void PaintKeptScenery(const DrawList& list, const gl::SmoothTarget& target, Color background);
   void PaintScenery(const DrawList& list);
-  void PaintStanding(const DrawList& list, bool hasScenery);
-  void PaintPass(const Pass& pass, std::initializer_list<const Pass*> shadowCasters);
+  void PaintStanding(const DrawList& list, bool hasScenery, bool onlyWhatMoves);
+  /// Paints what stands still into `target`, over its kept scenery, where `stillDamage_` says,
+  /// and keeps it with the depths.
+  void MendStill(const DrawList& list, const gl::SmoothTarget& target, Color background);
+  /// Also the going pieces of `going`.
+  void PaintPass(const Pass& pass, std::initializer_list<const Pass*> shadowCasters,
+                 std::span<const EatenSolid> going = {});
 
   ScreenPainter* screen_;
   SolidPainter solids_;
@@ -88,6 +106,23 @@ class ViewPainter {
   /// While the kept picture is painted in parts: what it will show, and the rows painted so far.
   std::optional<SceneryLook> partLook_;
   int rowsKept_ = 0;
+
+  /// Of the frame before, to tell what has stood still since.
+  std::optional<View> lastView_;
+  Pass lastMiddle_;
+  /// Of that list's middle: what stands still, and what moves. Of the eaten solids that stand
+  /// still only the whole pieces do: those going are drawn with what moves.
+  Pass standing_;
+  Pass moving_;
+  /// The list that `HoldStill` was given, until the frame ends, if what stands still in it is
+  /// kept.
+  const DrawList* stillList_ = nullptr;
+  /// What the kept picture shows: the scenery and what stands still on it, each piece of an eaten
+  /// solid only whole, going or gone.
+  DrawList stillView_;
+  ViewChanges stillChanges_;
+  Damage stillDamage_;
+  std::optional<gl::DeepPicture> stillPicture_;
 };
 
 }  // namespace wrigglet
