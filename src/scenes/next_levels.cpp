@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +58,10 @@ NextLevels FindNextLevels() {
           from(data.tleDecayObjHandler, 1, BackdropOfEvent)};
 }
 
+std::string ModelOf(const LevelObject& level) {
+  return level.IsFood() ? ModelNameOf(level.fruitType) : ModelNameOf(level.animalType);
+}
+
 /// What a level's object is drawn with. Holding them keeps them.
 struct LevelMeshes {
   Deferred<PieceMesh> pieces;
@@ -103,8 +108,7 @@ class NextLevelsPreload : public Preload {
     for (std::size_t i = 0; i < next.size(); ++i) {
       const auto& [level, backdrop] = next[i];
       if (!level) continue;
-      std::string model =
-          level->IsFood() ? ModelNameOf(level->fruitType) : ModelNameOf(level->animalType);
+      std::string model = ModelOf(*level);
       const auto kept = std::ranges::find(listed_, model, &Listed::model);
       Deferred<LevelMeshes> meshes = kept != listed_.end() ? kept->meshes : MeshesOf(model);
       listed.push_back({.model = std::move(model),
@@ -165,6 +169,23 @@ bool MakeFirstScreen() {
   for (const Deferred<Mesh>& mesh : first.backdrop) made = mesh.TryGet() != nullptr && made;
   made = MakeIcons() && made;
   return WorkerModel(MaggotType::Normal).TryGet() != nullptr && made;
+}
+
+std::size_t NextLevelsBytes() {
+  std::set<const void*> counted;
+  std::size_t bytes = 0;
+  const auto count = [&](const auto& asset) {
+    if (asset.IsMade() && counted.insert(asset.Key()).second) bytes += BytesOf(asset.Get());
+  };
+  for (const auto& [level, backdrop] : FindNextLevels()) {
+    if (!level) continue;
+    const std::string model = ModelOf(*level);
+    count(ModelPieces(model));
+    count(RemainsMesh(model));
+    for (const ModelPart& part : LoadModel(model).parts) count(PartMesh(model, part.name));
+    for (const Deferred<Mesh>& mesh : BackdropMeshes(backdrop)) count(mesh);
+  }
+  return bytes;
 }
 
 void PreloadNextLevels(Node& root) { root.AddChild("nextLevels").Add<NextLevelsPreload>(); }

@@ -11,6 +11,7 @@
 #include "engine/draw/draw_list.h"
 #include "engine/draw/preload.h"
 #include "engine/draw/stage.h"
+#include "scenes/next_levels.h"
 #include "support/test_game.h"
 
 namespace wrigglet {
@@ -56,6 +57,20 @@ TEST(SharedMeshes, AFoodOneTapAwayKeepsItsMeshesWhileAnotherAnimalIsChosen) {
   game.Pass(3s);
   ASSERT_EQ(CurrentScreen(), Screen::Animal);
   EXPECT_FALSE(food.expired());
+}
+
+TEST(SharedMeshes, WhatTheLevelsOneTapAwayHoldIsCountedOnceMadeAndAskingMakesNothing) {
+  TestGame game({.save = PastTutorials()});
+  EXPECT_EQ(NextLevelsBytes(), 0U) << "nothing is made until a frame asks";
+  Job::AwaitWorkers();
+  const Deferred<PieceMesh> food = ModelPieces("foods/apple");
+  EXPECT_FALSE(food.IsMade()) << "made by counting it";
+
+  MakePreloaded();
+  ASSERT_TRUE(food.IsMade());
+  const std::size_t listed = NextLevelsBytes();
+  EXPECT_GE(listed, BytesOf(food.Get()) + BytesOf(RemainsMesh("foods/apple").Get()));
+  EXPECT_EQ(NextLevelsBytes(), listed);
 }
 
 TEST(SharedMeshes, EveryMapOfAWholeGameHoldsAsManyAsTheFirst) {

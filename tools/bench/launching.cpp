@@ -1,6 +1,7 @@
 // The game from its launch on: how soon a level can be played, how smooth the way there is, and the
 // first zoom into an animal, each with the shader cache of a fresh install and with a warm one.
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "drive/player.h"
 #include "drive/sight.h"
 #include "engine/base/deferred.h"
+#include "scenes/next_levels.h"
 
 namespace wrigglet {
 namespace {
@@ -191,14 +193,28 @@ Figures FirstZoomIntoAnAnimal(glm::ivec2 size, Cache cache) {
   return {player.longest};
 }
 
+/// How far the heap has risen over a game, from its readings in turn: the least of the last third
+/// above the least of the first. Between screens that hold more, such as a map whose pictures
+/// are larger, the heap comes back down to what is kept for good, and that is what must not grow.
+double Growth(const std::vector<double>& readings) {
+  const auto third = static_cast<std::ptrdiff_t>(std::max<std::size_t>(1, readings.size() / 3));
+  return *std::min_element(readings.end() - third, readings.end()) -
+         *std::min_element(readings.begin(), readings.begin() + third);
+}
+
 /// A whole game, drawn as each screen comes and now and then, as a player would see it but in a
 /// fraction of the time. The heap in use is noted whenever a map comes up, once the workers have
 /// made what that frame asked for: drawn so seldom, the game has the next level meshed only then,
 /// and the mesher's working memory would count for however far it had got.
+///
+/// Each map holds the meshes of the levels one tap away, and which levels those are changes from
+/// map to map: a large food holds 2 MB more than a small one. So the growth is read without them,
+/// to compare like with like; a mesh kept twice, or kept once its level is off the list, counts.
 class GlancingPlayer : public GlancingGame {
  public:
   std::optional<double> afterEachKind;
-  double highestSince = 0;
+  /// From the first map after a level of each kind on, less the meshes one tap away.
+  std::vector<double> readings;
 
  private:
   static constexpr unsigned kEveryKind = 0b111;
@@ -209,20 +225,25 @@ class GlancingPlayer : public GlancingGame {
     }
     if (screen != Screen::AnimalMap && screen != Screen::FoodMap) return;
     Job::AwaitWorkers();
+    if (kindsPlayed_ != kEveryKind) return;
     const double heap = HeapMegabytes();
-    if (!afterEachKind && kindsPlayed_ == kEveryKind) afterEachKind = heap;
-    if (afterEachKind) highestSince = std::max(highestSince, heap);
+    if (!afterEachKind) afterEachKind = heap;
+    readings.push_back(heap - static_cast<double>(NextLevelsBytes()) / (1024 * 1024));
   }
 
   unsigned kindsPlayed_ = 0;
 };
 
 Figures HeapOverAWholeGame() {
+  // The driver's rasteriser threads keep a pool of work for frames in flight, which grows by a
+  // megabyte or more whenever they fall behind, as they do at random on a busy machine; drawn on
+  // this thread, the driver keeps the same from run to run.
+  setenv("LP_NUM_THREADS", "0", 1);
   GlancingPlayer player;
   player.AwaitFirstScreen();
   PlayAll(player);
   if (!player.afterEachKind) throw PlayError("no map came up after a level of each kind");
-  return {*player.afterEachKind, player.highestSince - *player.afterEachKind};
+  return {*player.afterEachKind, Growth(player.readings)};
 }
 
 std::string NameOf(glm::ivec2 size) { return fmt::format("{}x{}", size.x, size.y); }

@@ -1,6 +1,7 @@
 // Triangles with a colour at every corner: the one form in which solid things are drawn.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,12 @@ inline void Tighten(Mesh& mesh) {
   mesh.indices.shrink_to_fit();
 }
 
+/// What a kept mesh takes of the heap, in bytes.
+inline std::size_t BytesOf(const Mesh& mesh) {
+  return mesh.vertices.capacity() * sizeof(Vertex) +
+         mesh.indices.capacity() * sizeof(std::uint32_t);
+}
+
 /// A solid cut into pieces that shrink away one by one.
 struct PieceMesh {
   /// A run of `mesh.indices`.
@@ -50,5 +57,13 @@ struct PieceMesh {
   Mesh mesh;
   std::vector<Piece> pieces;
 };
+
+inline std::size_t BytesOf(const PieceMesh& meshed) {
+  std::size_t bytes = BytesOf(meshed.mesh) + meshed.pieces.capacity() * sizeof(PieceMesh::Piece);
+  for (const PieceMesh::Piece& piece : meshed.pieces) {
+    bytes += piece.neighbours.capacity() * sizeof(std::uint16_t);
+  }
+  return bytes;
+}
 
 }  // namespace wrigglet
