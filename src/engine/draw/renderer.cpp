@@ -92,11 +92,11 @@ class Renderer::Passes final : public Overlay {
   }
 
   /// Paints the next part of what the first frame of the world would otherwise paint whole: its
-  /// kept scenery. True once all of it is painted.
-  bool PrepareWorld(glm::ivec2 windowSize) {
+  /// kept scenery. Returns how much of it is painted, 1 once all of it is.
+  float PrepareWorld(glm::ivec2 windowSize) {
     PrepareWorldTarget(windowSize);
     const std::vector<Ref<Camera>> cameras = Stage::Current().Cameras();
-    if (cameras.empty()) return true;
+    if (cameras.empty()) return 1;
     const Camera& first = *cameras.front();
     const glm::ivec2 size = WorldSize(windowSize);
     const float widen =
@@ -397,7 +397,7 @@ void Renderer::DrawCovered(glm::ivec2 windowSize) {
   passes_->Draw(kWindowFramebuffer, windowSize, false, true);
 }
 
-bool Renderer::PaintAhead(glm::ivec2 windowSize) { return passes_->PrepareWorld(windowSize); }
+float Renderer::PaintAhead(glm::ivec2 windowSize) { return passes_->PrepareWorld(windowSize); }
 
 void Renderer::Open(glm::ivec2 windowSize) { passes_->Open(kWindowFramebuffer, windowSize); }
 

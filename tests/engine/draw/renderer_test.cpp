@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <future>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
@@ -394,12 +395,18 @@ TEST_F(RendererTest, UnderACoverTheSceneryIsPaintedInPartsAndTheFirstFrameShownO
   Renderer uncovered;
   const Pixels expected = uncovered.Screenshot(kTall);
 
-  int parts = 1;
-  for (renderer.DrawCovered(kTall); !renderer.PaintAhead(kTall); renderer.DrawCovered(kTall)) {
-    EXPECT_GT(renderer.Counts().triangles, 0) << "part " << parts;
+  // Each part paints more of it, and says how much.
+  constexpr int kMostParts = 100;
+  int parts = 0;
+  for (float painted = 0; painted < 1 && parts < kMostParts;) {
+    renderer.DrawCovered(kTall);
+    const float before = std::exchange(painted, renderer.PaintAhead(kTall));
     ++parts;
+    EXPECT_GT(painted, before) << "part " << parts;
+    EXPECT_GT(renderer.Counts().triangles, 0) << "part " << parts;
   }
   EXPECT_GT(parts, 2);
+  EXPECT_LT(parts, kMostParts);
   renderer.Draw(kTall);
   EXPECT_LT(renderer.Counts().triangles, kSceneryTriangles) << "the scenery was painted again";
   EXPECT_EQ(renderer.Screenshot(kTall).rgba, expected.rgba);
