@@ -176,7 +176,9 @@ void GameWindow::Draw(glm::ivec2 size) {
   // The frame that built the scene has done enough. Parts are painted while the first screen is
   // still being built, and painted again should it change their look. The cover goes at the end
   // of the next step, before the frame that shows what lay under it.
-  const bool isReady = coveredFrames_ > 0 && renderer_->PaintAhead(size) && IsFirstScreenBuilt();
+  const float painted = coveredFrames_ > 0 ? renderer_->PaintAhead(size) : 0;
+  World::Current().Service<FirstScreenMade>().share = painted;
+  const bool isReady = painted >= 1 && IsFirstScreenBuilt();
   if (isReady || ++coveredFrames_ > kMostCoveredFrames) cover->Destroy();
 }
 

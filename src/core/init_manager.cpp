@@ -165,6 +165,12 @@ void InitManager::LateUpdate() {
   float& fill = progressSlider->fillAmount;
   if (asyncOperation) {
     fill = std::clamp(std::max(fill, asyncOperation->progress), 0.0F, kFillWhileLoading);
+    // Once the game scene is built, this screen is up only where a window keeps it over the first
+    // screen, and the bar shows how far that has got.
+    if (asyncOperation->progress >= 1) {
+      const float made = World::Current().Service<FirstScreenMade>().share;
+      fill = std::max(fill, kFillWhileLoading + (1 - kFillWhileLoading) * made);
+    }
   } else {
     fill =
         std::min(fill + kCreepPerSecond * World::Current().UnscaledDeltaTime(), kFillWhileWaiting);

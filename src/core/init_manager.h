@@ -15,6 +15,12 @@ namespace wrigglet {
 inline constexpr int kStartupSceneIndex = 0;
 inline constexpr int kGameSceneIndex = 1;
 
+/// How much of the first screen a window has made ready while it keeps the loading screen up over
+/// it, from 0 to 1: the bar's last stretch.
+struct FirstScreenMade {
+  float share = 0;
+};
+
 class InitManager : public Component {
  public:
   /// How long the services get, all told.

@@ -63,15 +63,8 @@ class Renderer::Passes final : public Overlay {
   void Draw(GLuint framebuffer, glm::ivec2 windowSize, bool whole, bool covered = false) {
     const PlayArea area = FitPlayArea(windowSize);
     counts_ = {};
-    if (!frame_ || frame_->Size() != area.size) {
-      frame_.emplace(area.size);
-      whole = true;
-    }
-    const glm::ivec2 worldSize = WorldSize(windowSize);
-    if (!picture_ || picture_->Size() != worldSize) {
-      picture_.emplace(worldSize);
-      whole = true;
-    }
+    PrepareFrameTargets(windowSize);
+    whole = std::exchange(areFrameTargetsNew_, false) || whole;
     PaintWorld(whole, covered);
     PaintFrame(whole);
     Show(framebuffer, area, windowSize);
@@ -94,11 +87,11 @@ class Renderer::Passes final : public Overlay {
   }
 
   /// Paints the next part of what the first frame of the world would otherwise paint whole: its
-  /// kept scenery. True once all of it is painted.
-  bool PrepareWorld(glm::ivec2 windowSize) {
+  /// kept scenery. Returns how much of it is painted, 1 once all of it is.
+  float PrepareWorld(glm::ivec2 windowSize) {
     PrepareWorldTarget(windowSize);
     const std::vector<Ref<Camera>> cameras = Stage::Current().Cameras();
-    if (cameras.empty()) return true;
+    if (cameras.empty()) return 1;
     const Camera& first = *cameras.front();
     const glm::ivec2 size = WorldSize(windowSize);
     const float widen =
@@ -110,9 +103,10 @@ class Renderer::Passes final : public Overlay {
 
   /// Starts the rehearsal, rehearses the copy into the window, which has no context but this one,
   /// takes the first scene, which only resolves and copies as every frame does, and makes the
-  /// world's target. The first drawing on a context and a large target take a while, which is
-  /// spent before the first frame.
+  /// targets that frames paint into. The first drawing on a context and a large target take a
+  /// while, which is spent before the first frame.
   void Open(GLuint framebuffer, glm::ivec2 windowSize) {
+    PrepareFrameTargets(windowSize);
     if (!rehearsal_) return;
     BeginRehearsing(framebuffer, windowSize);
     while (rehearsal_->Next() == 0 &&
@@ -172,6 +166,21 @@ class Renderer::Passes final : public Overlay {
     return true;
   }
 
+  /// Makes the pictures that every frame paints, unless they are of the window's size already.
+  void PrepareFrameTargets(glm::ivec2 windowSize) {
+    const glm::ivec2 area = FitPlayArea(windowSize).size;
+    if (!frame_ || frame_->Size() != area) {
+      frame_.emplace(area);
+      areFrameTargetsNew_ = true;
+    }
+    const glm::ivec2 worldSize = WorldSize(windowSize);
+    if (!picture_ || picture_->Size() != worldSize) {
+      picture_.emplace(worldSize);
+      areFrameTargetsNew_ = true;
+      isPictureBare_ = false;
+    }
+  }
+
   /// A window wider than the play area shows the world beside it too; the interface keeps to the
   /// play area.
   static glm::ivec2 WorldSize(glm::ivec2 windowSize) {
@@ -203,12 +212,15 @@ class Renderer::Passes final : public Overlay {
     const std::vector<Ref<Camera>> cameras = Stage::Current().Cameras();
     if (cameras.empty() || covered) {
       worldDamage_.Reset(into.Size(), kWorldCosts);
+      // Nothing is painted over the bars' colour until the world shows again.
+      if (std::exchange(isPictureBare_, true)) return;
       into.Bind();
       ClearTo(kBarColor);
       changes_.clear();
       worldDamage_.AddWhole();
       return;
     }
+    isPictureBare_ = false;
     if (!world_ || world_->Size() != into.Size()) {
       world_.emplace(into.Size());
       whole = true;
@@ -373,6 +385,11 @@ class Renderer::Passes final : public Overlay {
   Damage worldDamage_;
   Damage frameDamage_;
   bool wasBlurred_ = false;
+  /// Until a frame has painted into them.
+  bool areFrameTargetsNew_ = false;
+  /// Whether `picture_` holds the bars' colour alone, as a world without cameras or covered leaves
+  /// it.
+  bool isPictureBare_ = false;
   bool isInterfaceShown_ = false;
   /// By something that an opening frame drew for the first time, which is enough for one frame.
   bool isFrameTaken_ = false;
@@ -407,7 +424,7 @@ void Renderer::DrawCovered(glm::ivec2 windowSize) {
   passes_->Draw(kWindowFramebuffer, windowSize, false, true);
 }
 
-bool Renderer::PaintAhead(glm::ivec2 windowSize) { return passes_->PrepareWorld(windowSize); }
+float Renderer::PaintAhead(glm::ivec2 windowSize) { return passes_->PrepareWorld(windowSize); }
 
 void Renderer::Open(glm::ivec2 windowSize) { passes_->Open(kWindowFramebuffer, windowSize); }
 

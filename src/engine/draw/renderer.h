@@ -27,8 +27,9 @@ class Renderer {
   /// but leaves the world unpainted.
   void DrawCovered(glm::ivec2 windowSize);
   /// After `DrawCovered`, paints a part of what the world's first frame would otherwise paint
-  /// whole, and keeps it. True once the next `Draw` finds it all ready, and not before.
-  bool PaintAhead(glm::ivec2 windowSize);
+  /// whole, and keeps it. Returns how much of it is painted, from 0 to 1: 1 once the next `Draw`
+  /// finds it all ready, and not before.
+  float PaintAhead(glm::ivec2 windowSize);
 
   /// Sets off the `Rehearsal` for a window of that size before its first frame, and takes the
   /// driver's first drawing into the window, which takes a while, out of that frame.

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <future>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
@@ -18,6 +19,9 @@
 #include "engine/draw/particle_system.h"
 #include "engine/draw/piece_renderer.h"
 #include "engine/draw/screen_blur.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "support/test_world.h"
 
 namespace wrigglet {
@@ -450,15 +454,49 @@ TEST_F(RendererTest, UnderACoverTheSceneryIsPaintedInPartsAndTheFirstFrameShownO
   Renderer uncovered;
   const Pixels expected = uncovered.Screenshot(kTall);
 
-  int parts = 1;
-  for (renderer.DrawCovered(kTall); !renderer.PaintAhead(kTall); renderer.DrawCovered(kTall)) {
-    EXPECT_GT(renderer.Counts().triangles, 0) << "part " << parts;
+  // Each part paints more of it, and says how much.
+  constexpr int kMostParts = 100;
+  int parts = 0;
+  for (float painted = 0; painted < 1 && parts < kMostParts;) {
+    renderer.DrawCovered(kTall);
+    const float before = std::exchange(painted, renderer.PaintAhead(kTall));
     ++parts;
+    EXPECT_GT(painted, before) << "part " << parts;
+    EXPECT_GT(renderer.Counts().triangles, 0) << "part " << parts;
   }
   EXPECT_GT(parts, 2);
+  EXPECT_LT(parts, kMostParts);
   renderer.Draw(kTall);
   EXPECT_LT(renderer.Counts().triangles, kSceneryTriangles) << "the scenery was painted again";
   EXPECT_EQ(renderer.Screenshot(kTall).rgba, expected.rgba);
+}
+
+// A cover that stands still, as a screen without a world does, is painted once; a part of it that
+// moves is painted again alone.
+TEST_F(RendererTest, UnderACoverAFramePaintsOnlyWhatChangedInTheInterface) {
+  AddTileAt(Vec3(0), kRed);
+  Node& canvas = AddCanvas(world->Scene(), "cover");
+  AddRect(canvas, "sky").Add<Image>();
+  AddRect(canvas, "title", {{0, 600}, {400, 100}}).Add<Text>().SetText("Hello");
+  Node& spot = AddRect(canvas, "spot", {{-300, -600}, {100, 100}});
+  spot.Add<Image>();
+  renderer.DrawCovered(kSize);
+  const int whole = renderer.Counts().triangles;
+  EXPECT_GT(whole, 0);
+  renderer.DrawCovered(kSize);
+  EXPECT_EQ(renderer.Counts().triangles, 0) << "the unchanged cover was painted again";
+  spot.SetLocalPosition(spot.LocalPosition() + Vec3{20, 0, 0});
+  renderer.DrawCovered(kSize);
+  EXPECT_GT(renderer.Counts().triangles, 0);
+  EXPECT_LT(renderer.Counts().triangles, whole);
+
+  camera.GetNode().Hide();
+  renderer.Draw(kSize);
+  renderer.Draw(kSize);
+  EXPECT_EQ(renderer.Counts().triangles, 0) << "without a camera either";
+  canvas.Hide();
+  camera.GetNode().Show();
+  EXPECT_TRUE(Shows(kRed)) << "the world once the cover goes";
 }
 
 TEST_F(RendererTest, ARehearsalEndsAndLeavesTheFramesAsTheyWere) {

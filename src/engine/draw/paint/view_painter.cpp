@@ -217,12 +217,12 @@ void ViewPainter::MendStill(const DrawList& list, const gl::SmoothTarget& target
   }
 }
 
-bool ViewPainter::KeepSceneryInParts(const DrawList& list, const gl::SmoothTarget& target,
-                                     const Viewport& viewport, std::optional<Color> background,
-                                     int rows) {
-  if (!KeepsScenery(list, viewport, background)) return true;
+float ViewPainter::KeepSceneryInParts(const DrawList& list, const gl::SmoothTarget& target,
+                                      const Viewport& viewport, std::optional<Color> background,
+                                      int rows) {
+  if (!KeepsScenery(list, viewport, background)) return 1;
   const glm::ivec2 size = target.Size();
-  if (HasKeptPictureOf(size) && KeepsLookOf(list, *background)) return true;
+  if (HasKeptPictureOf(size) && KeepsLookOf(list, *background)) return 1;
   SceneryLook look{list.GetView(), *background, list.scenery.solids, list.scenery.decals};
   if (!HasKeptPictureOf(size) || partLook_ != look) {
     if (!HasKeptPictureOf(size)) keptScenery_.emplace(size);
@@ -242,9 +242,9 @@ bool ViewPainter::KeepSceneryInParts(const DrawList& list, const gl::SmoothTarge
   glDisable(GL_SCISSOR_TEST);
   target.ResolveInto(*keptScenery_, part.low, part.high);
   rowsKept_ = part.high.y;
-  if (rowsKept_ < size.y) return false;
+  if (rowsKept_ < size.y) return static_cast<float>(rowsKept_) / static_cast<float>(size.y);
   keptLook_ = std::exchange(partLook_, std::nullopt);
-  return true;
+  return 1;
 }
 
 bool ViewPainter::CanClip(const DrawList& list, const gl::SmoothTarget& target,

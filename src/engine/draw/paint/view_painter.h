@@ -29,10 +29,10 @@ class ViewPainter {
                    std::optional<Color> background, const PixelBox& box);
   /// Paints the next `rows` of the kept picture of the scenery that `list` sees into `target`, and
   /// keeps them: for frames in which the view is hidden, so that the first frame that shows it
-  /// copies its scenery as every later one does. True once the kept picture is whole, or where the
-  /// view keeps none.
-  bool KeepSceneryInParts(const DrawList& list, const gl::SmoothTarget& target,
-                          const Viewport& viewport, std::optional<Color> background, int rows);
+  /// copies its scenery as every later one does. Returns how much of it is kept, from 0 to 1: 1
+  /// once the kept picture is whole, or where the view keeps none.
+  float KeepSceneryInParts(const DrawList& list, const gl::SmoothTarget& target,
+                           const Viewport& viewport, std::optional<Color> background, int rows);
   /// For the frame that follows, in which `list` is painted into `target`: what of its middle has
   /// stood still since the frame before, over kept scenery, is kept in a picture with its depths,
   /// painted again only where it has changed, and `Paint` then draws over that only what moves.
