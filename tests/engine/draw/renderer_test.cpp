@@ -71,6 +71,20 @@ class RendererTest : public testing::Test {
     return added;
   }
 
+  /// What the window shows after the last frame, top row first, as a screenshot has it.
+  static Pixels Window() {
+    Pixels pixels = Pixels::Blank(kSize.x, kSize.y);
+    std::vector<std::uint8_t> rows(pixels.rgba.size());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, kSize.x, kSize.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    const std::size_t rowBytes = rows.size() / kSize.y;
+    for (std::size_t y = 0; y < static_cast<std::size_t>(kSize.y); ++y) {
+      std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>((kSize.y - 1 - y) * rowBytes),
+                  rowBytes, pixels.rgba.begin() + static_cast<std::ptrdiff_t>(y * rowBytes));
+    }
+    return pixels;
+  }
+
   Color ColorAt(Vec3 point) {
     const glm::ivec2 pixel = camera.WorldToScreenPoint(point);
     return renderer.Screenshot(kSize).At(pixel.x, kSize.y - 1 - pixel.y);
@@ -240,6 +254,7 @@ TEST_F(RendererTest, WhatStandsStillIsKeptAndOnlyWhatMovesIsDrawnOverIt) {
     eaten.pieces[1]->SetLocalScale(1 - step);
     renderer.Draw(kSize);
   }
+  EXPECT_EQ(Window().rgba, Renderer().Screenshot(kSize).rgba) << "while all of it moves";
   // Only the crawler goes on: the first frame keeps all that has stopped, and in the next only the
   // picture is put back around the crawler, and the crawler and its shadow are drawn over it.
   // Without the kept picture the red tile and its own shadow would be drawn as well.
@@ -248,9 +263,7 @@ TEST_F(RendererTest, WhatStandsStillIsKeptAndOnlyWhatMovesIsDrawnOverIt) {
     renderer.Draw(kSize);
   }
   EXPECT_LE(renderer.Counts().triangles, 5) << "of " << painted;
-
-  Renderer fresh;
-  EXPECT_EQ(renderer.Screenshot(kSize).rgba, fresh.Screenshot(kSize).rgba);
+  EXPECT_EQ(Window().rgba, Renderer().Screenshot(kSize).rgba);
   EXPECT_TRUE(Shows(kWhite, {0.12F, 0, -0.4F}));
   EXPECT_TRUE(Shows(kBlue, {-0.25F, 0, 0.4F})) << "the whole piece is kept";
 
@@ -261,7 +274,21 @@ TEST_F(RendererTest, WhatStandsStillIsKeptAndOnlyWhatMovesIsDrawnOverIt) {
   EXPECT_TRUE(Shows(kGreen, {-0.2F, 0, -0.4F}));
   renderer.Draw(kSize);
   renderer.Draw(kSize);
-  EXPECT_EQ(renderer.Screenshot(kSize).rgba, Renderer().Screenshot(kSize).rgba);
+  EXPECT_EQ(Window().rgba, Renderer().Screenshot(kSize).rgba);
+}
+
+// Decals blend in their order, under the shadows: one that pulses stays under those after it.
+TEST_F(RendererTest, ADecalThatChangesStaysUnderTheDecalsAfterIt) {
+  AddTileAt(Vec3(0), kGreen, kSceneryLayer).GetNode().SetLocalScale(Vec3(20));
+  AddTileAt({0.3F, 0.05F, 0}, kRed).shadow = {.kind = Shadow::Kind::Blob};
+  auto& pulsing = AddAt(Vec3(0)).Add<Decal>();
+  pulsing.color = {1, 1, 1, 0.5F};
+  AddAt(Vec3(0)).Add<Decal>().color = {0, 0, 1, 0.5F};
+  for (int frame = 0; frame < 4; ++frame) {
+    pulsing.radius = 0.5F + 0.02F * static_cast<float>(frame);
+    renderer.Draw(kSize);
+  }
+  EXPECT_EQ(Window().rgba, Renderer().Screenshot(kSize).rgba);
 }
 
 TEST_F(RendererTest, EachOfACrowdFollowsItsOwnAnimatorInOneDraw) {

@@ -145,7 +145,10 @@ void ViewPainter::HoldStill(const DrawList& list, const gl::SmoothTarget& target
   lastMiddle_ = middle;
   const bool standsStill =
       !standing_.solids.empty() || !standing_.eatenSolids.empty() || !standing_.decals.empty();
-  if (!viewStill || !standsStill || list.blurSize > 1 ||
+  // Decals blend over one another and under the shadows in their order, so while one changes,
+  // none of them can be kept apart from the rest.
+  const bool decalsStill = moving_.decals.empty();
+  if (!viewStill || !standsStill || !decalsStill || list.blurSize > 1 ||
       !KeepsScenery(list, viewport, background)) {
     // Painted again whole once it is kept again.
     stillChanges_.Forget();
