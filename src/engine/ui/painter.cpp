@@ -150,25 +150,14 @@ class UiPainter::Tools {
   }
 
  private:
-  struct Triangle {
-    UiMaterial material = UiMaterial::Box;
-    std::array<UiVertex, 3> corners;
-
-    bool operator==(const Triangle&) const = default;
-  };
-
   /// Only the triangles that differ from those drawn last time can have changed a pixel: those of
   /// either list that a shortest edit from the last to this one takes out or puts in. What both
-  /// keep is drawn in the same order, so a pixel that none of the others touches is as it was.
+  /// keep is drawn in the same order where it overlaps, so a pixel that none of the others touches
+  /// is as it was. The lists are in the order the widgets painted them, so that a batch that takes
+  /// triangles it did not take last time moves nothing.
   void Compare(Damage& damage) {
-    shown_.clear();
-    for (const UiBatches::Batch& batch : batches_.All()) {
-      for (std::size_t first = 0; first + 3 <= batch.vertices.size(); first += 3) {
-        shown_.push_back(
-            {batch.material,
-             {batch.vertices[first], batch.vertices[first + 1], batch.vertices[first + 2]}});
-      }
-    }
+    const std::span<const UiTriangle> inOrder = batches_.InOrder();
+    shown_.assign(inOrder.begin(), inOrder.end());
     // The same beginning and end are passed over at once, since most frames change little.
     const std::size_t most = std::min(shown_.size(), lastShown_.size());
     std::size_t start = 0;
@@ -178,13 +167,24 @@ class UiPainter::Tools {
            shown_[shown_.size() - 1 - end] == lastShown_[lastShown_.size() - 1 - end]) {
       ++end;
     }
-    const auto middle = [&](const std::vector<Triangle>& list) {
+    const auto middle = [&](const std::vector<UiTriangle>& list) {
       return std::span(list).subspan(start, list.size() - start - end);
     };
-    const auto mark = [&](const Triangle& triangle) {
+    const auto mark = [&](const UiTriangle& triangle) {
       damage.Add(BoxOf(triangle.corners, damage.Size()));
     };
-    if (!FindShortestEdit(middle(lastShown_), middle(shown_), kMostEdits, trace_, mark, mark)) {
+    const bool found =
+        FindShortestEdit(middle(lastShown_), middle(shown_), kMostEdits, trace_, mark, mark);
+    if (found) {
+      // Marked already.
+    } else if (shown_.size() == lastShown_.size()) {
+      // Many move at once, as when a panel slides: each is compared with the one in its place.
+      for (std::size_t index = start; index < shown_.size() - end; ++index) {
+        if (shown_[index] == lastShown_[index]) continue;
+        mark(shown_[index]);
+        mark(lastShown_[index]);
+      }
+    } else {
       std::ranges::for_each(middle(lastShown_), mark);
       std::ranges::for_each(middle(shown_), mark);
     }
@@ -247,9 +247,9 @@ class UiPainter::Tools {
   bool hasShownLetters_ = false;
   /// Of one batch, those triangles that touch the box being painted.
   std::vector<UiVertex> inBox_;
-  std::vector<Triangle> shown_;
+  std::vector<UiTriangle> shown_;
   /// As they were drawn last time.
-  std::vector<Triangle> lastShown_;
+  std::vector<UiTriangle> lastShown_;
   std::vector<std::ptrdiff_t> trace_;
   Vec2 lastScreen_{0};
   glm::ivec2 lastSize_{0};

@@ -72,6 +72,11 @@ class UiPainterTest : public testing::Test {
  protected:
   UiPainterTest() {
     world->screen = kScreen;
+    // A row of specks along the top, drawn first.
+    for (std::size_t i = 0; i < specks.size(); ++i) {
+      const Vec2 at{-510 + 14 * static_cast<float>(i), 900};
+      specks[i] = &AddRect(canvas, "", {at, {10, 10}}).Add<Image>();
+    }
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       const float y = 700 - 350 * static_cast<float>(i);
       boxes[i] = &AddRect(canvas, "", {{0, y}, {160, 160}}).Add<Image>();
@@ -107,6 +112,7 @@ class UiPainterTest : public testing::Test {
   TestWorld world;
   Node& canvas = AddCanvas(world->Scene(), "");
   std::array<Image*, 5> boxes{};
+  std::array<Image*, 72> specks{};
   PlainOverlay overlay;
   UiPainter painter;
 };
@@ -138,6 +144,12 @@ TEST_F(UiPainterTest, AFrameMarksOnlyWhatChangedInIt) {
        },
        ".x..x"},
       {"one comes back", [](auto& column) { column[1]->GetNode().Show(); }, ".x..."},
+      {"the specks all move and so does the last",
+       [&](auto& column) {
+         for (Image* speck : specks) nudge(*speck);
+         nudge(*column[4]);
+       },
+       "....x"},
   };
   for (const auto& frame : cases) {
     frame.make(boxes);
