@@ -156,8 +156,7 @@ class UiPainter::Tools {
   /// is as it was. The lists are in the order the widgets painted them, so that a batch that takes
   /// triangles it did not take last time moves nothing.
   void Compare(Damage& damage) {
-    const std::span<const UiTriangle> inOrder = batches_.InOrder();
-    shown_.assign(inOrder.begin(), inOrder.end());
+    batches_.TakeInOrder(shown_);
     // The same beginning and end are passed over at once, since most frames change little.
     const std::size_t most = std::min(shown_.size(), lastShown_.size());
     std::size_t start = 0;

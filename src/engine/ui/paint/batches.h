@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -52,9 +53,13 @@ class UiBatches {
   void Add(UiMaterial material, std::span<const UiVertex> triangles);
   /// In the order in which to draw them.
   std::span<const Batch> All() const { return {batches_.data(), used_}; }
-  /// Every triangle in the order in which it was added. The batches keep that order wherever
-  /// triangles overlap, so it is this order that decides each pixel.
-  std::span<const UiTriangle> InOrder() const { return inOrder_; }
+  /// Hands over every triangle in the order in which it was added, and keeps the memory of `list`
+  /// for the next frame. The batches keep that order wherever triangles overlap, so it is this
+  /// order that decides each pixel.
+  void TakeInOrder(std::vector<UiTriangle>& list) {
+    std::swap(list, inOrder_);
+    inOrder_.clear();
+  }
 
  private:
   Batch& EarliestFor(UiMaterial material, const Area& area);
