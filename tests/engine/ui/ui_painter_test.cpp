@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/paint/shortest_edit.h"
 #include "engine/ui/painter.h"
+#include "engine/ui/text.h"
 #include "support/test_world.h"
 
 namespace wrigglet {
@@ -95,6 +96,13 @@ class UiPainterTest : public testing::Test {
     return {marked.begin(), marked.end()};
   }
 
+  static bool IsMarked(const std::vector<PixelBox>& marked, Vec2 canvasPoint) {
+    const glm::ivec2 pixel = Canvas::ToScreen(Vec3(canvasPoint, 0));
+    return std::ranges::any_of(marked, [&](const PixelBox& area) {
+      return !area.Within({pixel, pixel + 1}).IsEmpty();
+    });
+  }
+
   /// Which of the column are painted again, top first, as 'x' or '.'.
   std::string Marked(const std::vector<PixelBox>& marked) const {
     std::string seen;
@@ -156,6 +164,27 @@ TEST_F(UiPainterTest, AFrameMarksOnlyWhatChangedInIt) {
     EXPECT_EQ(Marked(NextFrame()), frame.marked) << frame.change;
     EXPECT_TRUE(NextFrame().empty()) << "after " << frame.change;
   }
+}
+
+TEST_F(UiPainterTest, ATextThatComesOverABoxDrawnAfterItMarksOnlyItself) {
+  const auto addText = [&](Vec2 at) -> Node& {
+    Node& node = AddRect(canvas, "", {at, {100, 60}});
+    node.Add<Text>().text = "ab";
+    return node;
+  };
+  Node& moving = addText({-400, -500});
+  // A long bar, drawn over the text once the text lies under its left end.
+  AddRect(canvas, "", {{200, -700}, {600, 60}}).Add<Image>();
+  addText({-400, 300});
+  NextFrame();
+  ASSERT_TRUE(NextFrame().empty());
+
+  moving.SetLocalPosition({-60, -700, 0});
+  const std::vector<PixelBox> marked = NextFrame();
+  EXPECT_TRUE(IsMarked(marked, {-400, -500})) << "where the text was";
+  EXPECT_TRUE(IsMarked(marked, {-60, -700})) << "where it is";
+  EXPECT_FALSE(IsMarked(marked, {460, -700})) << "the bar's far end, which is drawn as before";
+  EXPECT_FALSE(IsMarked(marked, {-400, 300})) << "the other text";
 }
 
 }  // namespace
