@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
 #include "engine/ui/paint/picture_atlas.h"
+#include "engine/ui/paint/shortest_edit.h"
 #include "engine/ui/paint/triangle_brush.h"
 #include "engine/world/world.h"
 
@@ -75,6 +76,10 @@ void main() {
   pixel = vColor * min(inside, field * 16.0);
 })";
 
+/// Past so many triangles taken out or put in, as when a panel opens, looking for the fewest costs
+/// more than painting everything between the first change and the last.
+constexpr std::size_t kMostEdits = 256;
+
 }  // namespace
 
 class UiPainter::Tools {
@@ -104,7 +109,9 @@ class UiPainter::Tools {
     }
     pictures_.LetGoOfUnshown();
     const Font& font = world.Service<Font>();
-    const bool lettersChanged = font_.Get() != &font || fontRevision_ != font.Revision();
+    // Other letters matter only to an interface that has shown some.
+    const bool lettersChanged =
+        hasShownLetters_ && (font_.Get() != &font || fontRevision_ != font.Revision());
     const glm::vec2 screen = world.screen;
     if (moved || lettersChanged || screen != lastScreen_ || overlay.Size() != lastSize_) {
       damage.AddWhole();
@@ -143,25 +150,14 @@ class UiPainter::Tools {
   }
 
  private:
-  struct Triangle {
-    UiMaterial material = UiMaterial::Box;
-    std::array<UiVertex, 3> corners;
-
-    bool operator==(const Triangle&) const = default;
-  };
-
-  /// Only the triangles that differ from those drawn last time can have changed a pixel, and
-  /// those drawn before and after them in the same order; so the first and the last that match
-  /// are found, and between them any that differ in place when there are as many as before.
+  /// Only the triangles that differ from those drawn last time can have changed a pixel: those of
+  /// either list that a shortest edit from the last to this one takes out or puts in. What both
+  /// keep is drawn in the same order where it overlaps, so a pixel that none of the others touches
+  /// is as it was. The lists are in the order the widgets painted them, so that a batch that takes
+  /// triangles it did not take last time moves nothing.
   void Compare(Damage& damage) {
-    shown_.clear();
-    for (const UiBatches::Batch& batch : batches_.All()) {
-      for (std::size_t first = 0; first + 3 <= batch.vertices.size(); first += 3) {
-        shown_.push_back(
-            {batch.material,
-             {batch.vertices[first], batch.vertices[first + 1], batch.vertices[first + 2]}});
-      }
-    }
+    batches_.TakeInOrder(shown_);
+    // The same beginning and end are passed over at once, since most frames change little.
     const std::size_t most = std::min(shown_.size(), lastShown_.size());
     std::size_t start = 0;
     while (start < most && shown_[start] == lastShown_[start]) ++start;
@@ -170,12 +166,26 @@ class UiPainter::Tools {
            shown_[shown_.size() - 1 - end] == lastShown_[lastShown_.size() - 1 - end]) {
       ++end;
     }
-    const bool asMany = shown_.size() == lastShown_.size();
-    for (const std::vector<Triangle>* list : {&shown_, &lastShown_}) {
-      for (std::size_t index = start; index < list->size() - end; ++index) {
-        if (asMany && shown_[index] == lastShown_[index]) continue;
-        damage.Add(BoxOf((*list)[index].corners, damage.Size()));
+    const auto middle = [&](const std::vector<UiTriangle>& list) {
+      return std::span(list).subspan(start, list.size() - start - end);
+    };
+    const auto mark = [&](const UiTriangle& triangle) {
+      damage.Add(BoxOf(triangle.corners, damage.Size()));
+    };
+    const bool found =
+        FindShortestEdit(middle(lastShown_), middle(shown_), kMostEdits, trace_, mark, mark);
+    if (found) {
+      // Marked already.
+    } else if (shown_.size() == lastShown_.size()) {
+      // Many move at once, as when a panel slides: each is compared with the one in its place.
+      for (std::size_t index = start; index < shown_.size() - end; ++index) {
+        if (shown_[index] == lastShown_[index]) continue;
+        mark(shown_[index]);
+        mark(lastShown_[index]);
       }
+    } else {
+      std::ranges::for_each(middle(lastShown_), mark);
+      std::ranges::for_each(middle(shown_), mark);
     }
     std::swap(shown_, lastShown_);
   }
@@ -204,6 +214,7 @@ class UiPainter::Tools {
     if (font_.Get() == &font && fontRevision_ == font.Revision()) return;
     font_ = font;
     fontRevision_ = font.Revision();
+    hasShownLetters_ = true;
     letters_.Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Font::kAtlasSide, Font::kAtlasSide, GL_RED,
                     GL_UNSIGNED_BYTE, font.Atlas().data());
@@ -232,11 +243,13 @@ class UiPainter::Tools {
   gl::Texture letters_{Font::kAtlasSide, Font::kAtlasSide, GL_R8};
   Ref<const Font> font_;
   std::size_t fontRevision_ = 0;
+  bool hasShownLetters_ = false;
   /// Of one batch, those triangles that touch the box being painted.
   std::vector<UiVertex> inBox_;
-  std::vector<Triangle> shown_;
+  std::vector<UiTriangle> shown_;
   /// As they were drawn last time.
-  std::vector<Triangle> lastShown_;
+  std::vector<UiTriangle> lastShown_;
+  std::vector<std::ptrdiff_t> trace_;
   Vec2 lastScreen_{0};
   glm::ivec2 lastSize_{0};
   std::size_t rehearsed_ = 0;

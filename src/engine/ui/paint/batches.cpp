@@ -20,6 +20,9 @@ void UiBatches::Add(UiMaterial material, std::span<const UiVertex> triangles) {
   Batch& batch = EarliestFor(material, area);
   batch.vertices.insert(batch.vertices.end(), triangles.begin(), triangles.end());
   batch.areas.push_back(area);
+  for (std::size_t first = 0; first + 3 <= triangles.size(); first += 3) {
+    inOrder_.push_back({material, {triangles[first], triangles[first + 1], triangles[first + 2]}});
+  }
 }
 
 UiBatches::Batch& UiBatches::EarliestFor(UiMaterial material, const Area& area) {
