@@ -31,9 +31,9 @@ constexpr int kCoveredPixelsAFrame = 540 * 960;
 
 // Painting a box of the world again draws again all that might touch it, and without a GPU the
 // shapes cost the drawing thread more than the pixels of one box around them all.
+// That holds over a kept picture of what stands still too: what moves is drawn again for each box
+// it touches, and in a crowd it touches them all.
 constexpr Damage::Costs kWorldCosts{.box = 96 * 96, .mostBoxes = 1};
-// Over a kept picture of what stands still, a box costs little beyond its pixels.
-constexpr Damage::Costs kWorldCostsOverStill{.box = 48 * 48, .mostBoxes = 8};
 // Painting a box of the frame copies the world and draws the interface over it.
 constexpr Damage::Costs kFrameCosts{.box = 32 * 32, .mostBoxes = 12};
 
@@ -209,9 +209,9 @@ class Renderer::Passes final : public Overlay {
   /// Into `picture_`, where the world is kept from frame to frame.
   void PaintWorld(bool whole, bool covered) {
     const gl::RenderTarget& into = *picture_;
+    worldDamage_.Reset(into.Size(), kWorldCosts);
     const std::vector<Ref<Camera>> cameras = Stage::Current().Cameras();
     if (cameras.empty() || covered) {
-      worldDamage_.Reset(into.Size(), kWorldCosts);
       // Nothing is painted over the bars' colour until the world shows again.
       if (std::exchange(isPictureBare_, true)) return;
       into.Bind();
@@ -234,8 +234,6 @@ class Renderer::Passes final : public Overlay {
       views_.HoldStill(lists_.front(), *world_, cameras.front()->viewport,
                        cameras.front()->background);
     }
-    worldDamage_.Reset(into.Size(),
-                       views_.PaintsOnlyWhatMoves() ? kWorldCostsOverStill : kWorldCosts);
     if (whole || wasBlurred_ || changes_.size() != cameras.size()) {
       worldDamage_.AddWhole();
     }

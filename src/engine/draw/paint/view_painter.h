@@ -41,9 +41,6 @@ class ViewPainter {
   /// sharp as a pixel.
   void HoldStill(const DrawList& list, const gl::SmoothTarget& target, const Viewport& viewport,
                  std::optional<Color> background);
-  /// Whether the frame that follows paints only what moves: each pixel then costs little more than
-  /// a copy, wherever nothing moves.
-  bool PaintsOnlyWhatMoves() const { return stillList_ != nullptr; }
   /// Whether `Paint` can leave pixels out, or has to paint the scenery anew, which it keeps whole.
   bool CanClip(const DrawList& list, const gl::SmoothTarget& target, const Viewport& viewport,
                std::optional<Color> background) const;
