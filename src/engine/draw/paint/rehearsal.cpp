@@ -162,6 +162,13 @@ bool Rehearsal::DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 w
       break;
     }
     case Step::Still:
+      // Keeping what stands still copies its depths, and painting over it puts them back: each
+      // is compiled in a step of its own.
+      views.HoldStill(list_, *world_, viewport_, kBackground);
+      step_ = Step::OverStill;
+      break;
+    case Step::OverStill:
+      // Nothing has changed since, so nothing is kept anew.
       views.HoldStill(list_, *world_, viewport_, kBackground);
       views.Paint(list_, *world_, viewport_, kBackground);
       views.EndFrame();

@@ -58,7 +58,7 @@ class Rehearsal {
   int end_;
   /// Of the scene `next_`. Copying kept scenery flat is a step of its own: the driver takes as long
   /// to compile it for a window's context as to paint a scene.
-  enum class Step { Paint, Still, Flat, Resolve, Copy, Blur } step_ = Step::Paint;
+  enum class Step { Paint, Still, OverStill, Flat, Resolve, Copy, Blur } step_ = Step::Paint;
   DrawList list_;
   Viewport viewport_;
 };
