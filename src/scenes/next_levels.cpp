@@ -69,13 +69,19 @@ struct LevelMeshes {
   std::vector<Deferred<Mesh>> parts;
 };
 
+/// Each of them, made or not.
+LevelMeshes AssetsOf(const std::string& model) {
+  LevelMeshes meshes{.pieces = ModelPieces(model), .remains = RemainsMesh(model)};
+  for (const ModelPart& part : LoadModel(model).parts) {
+    meshes.parts.push_back(PartMesh(model, part.name));
+  }
+  return meshes;
+}
+
 /// Even reading the model and laying out its pieces is left to a worker.
 Deferred<LevelMeshes> MeshesOf(const std::string& model) {
   return Deferred<LevelMeshes>([model] {
-    LevelMeshes meshes{.pieces = ModelPieces(model), .remains = RemainsMesh(model)};
-    for (const ModelPart& part : LoadModel(model).parts) {
-      meshes.parts.push_back(PartMesh(model, part.name));
-    }
+    LevelMeshes meshes = AssetsOf(model);
     meshes.pieces.Get();
     meshes.remains.Get();
     for (const Deferred<Mesh>& part : meshes.parts) part.Get();
@@ -179,10 +185,10 @@ std::size_t NextLevelsBytes() {
   };
   for (const auto& [level, backdrop] : FindNextLevels()) {
     if (!level) continue;
-    const std::string model = ModelOf(*level);
-    count(ModelPieces(model));
-    count(RemainsMesh(model));
-    for (const ModelPart& part : LoadModel(model).parts) count(PartMesh(model, part.name));
+    const LevelMeshes meshes = AssetsOf(ModelOf(*level));
+    count(meshes.pieces);
+    count(meshes.remains);
+    for (const Deferred<Mesh>& part : meshes.parts) count(part);
     for (const Deferred<Mesh>& mesh : BackdropMeshes(backdrop)) count(mesh);
   }
   return bytes;
