@@ -224,6 +224,36 @@ TEST_F(RendererTest, PiecesShrinkAndGoAndBareTheirNeighboursInsides) {
   EXPECT_TRUE(Shows(kWhite, inShadowOfSecond));
 }
 
+// A piece that goes changes the shadow of its solid only around where it lay, so what else stands
+// in the reach of that shadow is not painted again.
+TEST_F(RendererTest, APieceThatGoesChangesOnlyTheShadowAroundIt) {
+  AddTileAt(Vec3(0), kGreen, kSceneryLayer).GetNode().SetLocalScale(Vec3(20));
+  PieceMesh pair;
+  for (const Vec3 centre : {Vec3{-0.3F, 0.2F, -0.5F}, Vec3{0.25F, 0.2F, 0.5F}}) {
+    const auto first = static_cast<std::uint32_t>(pair.mesh.indices.size());
+    AddTile(pair.mesh, centre, 0.1F, kBlue);
+    pair.pieces.push_back({.centre = centre, .skin = {first, 6}});
+  }
+  auto& eaten = AddAt(Vec3(0)).Add<PieceRenderer>();
+  eaten.mesh = Deferred<PieceMesh>::Of(pair);
+  eaten.pieces = {AddAt(Vec3(0)), AddAt(Vec3(0))};
+  constexpr int kCrowded = 100;
+  Mesh crowded;
+  for (int tile = 0; tile < kCrowded / 2; ++tile) {
+    AddTile(crowded, {-0.3F, 0.05F, 0.45F}, 0.08F, kRed);
+  }
+  AddAt(Vec3(0)).Add<MeshRenderer>(Deferred<Mesh>::Of(crowded));
+  for (int frame = 0; frame < 3; ++frame) renderer.Draw(kSize);
+
+  // Both the picture of the world and that of what stands still are mended.
+  eaten.pieces[1]->Hide();
+  renderer.Draw(kSize);
+  EXPECT_LT(renderer.Counts().triangles, kCrowded);
+  renderer.Draw(kSize);
+  EXPECT_EQ(Window().rgba, Renderer().Screenshot(kSize).rgba);
+  EXPECT_TRUE(Shows(kGreen, {0.25F, 0, 0.5F}));
+}
+
 // Over kept scenery, what has stood still since the frame before is kept in a picture with its
 // depths, and a frame draws only what moves over it, yet looks as one painted whole from nothing.
 TEST_F(RendererTest, WhatStandsStillIsKeptAndOnlyWhatMovesIsDrawnOverIt) {

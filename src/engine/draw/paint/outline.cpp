@@ -13,12 +13,14 @@ constexpr int kSide = Outline::kSide;
 constexpr float kMargin = 0.1F;
 constexpr std::array kBlurWeights{1.F / 28, 3.F / 28, 6.F / 28, 8.F / 28,
                                   6.F / 28, 3.F / 28, 1.F / 28};
+/// Cells that a cell's colour reaches on either side, each way of the blur.
+constexpr int kBlurReach = kBlurWeights.size() / 2;
 
 using Grid = std::array<float, static_cast<std::size_t>(kSide) * kSide>;
 
 /// Turning the grid as well lets two calls blur it both ways.
 Grid BlurRowsIntoColumns(const Grid& grid) {
-  constexpr int kReach = kBlurWeights.size() / 2;
+  constexpr int kReach = kBlurReach;
   Grid blurred{};
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
@@ -38,6 +40,18 @@ Bounds Outline::AreaAround(const Bounds& box) {
   const float reach = std::max(half.x, half.z) * (1 + 2 * kMargin);
   const Vec3 corner{reach, half.y, reach};
   return {box.Centre() - corner, box.Centre() + corner};
+}
+
+Bounds Outline::Touched(const Bounds& area, const Bounds& part) {
+  // Both blurs reach as far, and smoothing the picture and the cell that a corner falls in take
+  // one cell more each.
+  constexpr int kCellsAround = kBlurReach + 2;
+  const float cell = (area.high.x - area.low.x) / kSide;
+  const Vec3 around{cell * kCellsAround, 0, cell * kCellsAround};
+  Bounds touched{glm::max(part.low - around, area.low), glm::min(part.high + around, area.high)};
+  touched.low.y = area.low.y;
+  touched.high.y = area.high.y;
+  return touched;
 }
 
 Outline::Outline(const Mesh& mesh) : area_(AreaAround(Bounds(mesh))) {

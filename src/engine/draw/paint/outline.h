@@ -28,6 +28,10 @@ class Outline {
   const Bounds& Area() const { return area_; }
   /// The same, from the box around the solid's mesh.
   static Bounds AreaAround(const Bounds& box);
+  /// The part of `area`, as `AreaAround` makes it, whose picture can change when a part that
+  /// lies within `part` comes or goes: the floor under it, and as far around as the blur and the
+  /// picture's smoothing carry it.
+  static Bounds Touched(const Bounds& area, const Bounds& part);
 
  private:
   using Cells = std::vector<std::uint16_t>;

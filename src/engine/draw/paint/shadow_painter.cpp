@@ -52,6 +52,27 @@ Sprite ShadowPainter::Reach(const Solid& solid, const Bounds& bounds) {
                                                  : Footprint(solid, Outline::AreaAround(bounds));
 }
 
+Sprite ShadowPainter::ReachOfPart(const Solid& solid, const Bounds& bounds, const Bounds& part) {
+  const Bounds area = Outline::AreaAround(bounds);
+  const Bounds touched = Outline::Touched(area, part);
+  // The outline's picture lies on the ground as its sprite lays it, from -1 to 1 along the
+  // sprite's right and up, which are the solid's x and z.
+  const auto onSprite = [&](Vec3 point) {
+    return Vec2{point.x - area.low.x, point.z - area.low.z} /
+               Vec2{area.high.x - area.low.x, area.high.z - area.low.z} * 2.0F -
+           1.0F;
+  };
+  const Vec2 low = onSprite(touched.low);
+  const Vec2 high = onSprite(touched.high);
+  const Vec2 middle = (low + high) / 2.0F;
+  const Vec2 half = (high - low) / 2.0F;
+  Sprite reach = Footprint(solid, area);
+  reach.centre += reach.right * middle.x + reach.up * middle.y;
+  reach.right *= half.x;
+  reach.up *= half.y;
+  return reach;
+}
+
 void ShadowPainter::Paint(const Pass& pass) {
   blobs_.clear();
   for (const Solid& solid : pass.solids) Add(solid, *solid.mesh, kOneWholePart);

@@ -20,6 +20,9 @@ class ShadowPainter {
   void Paint(const Pass& pass);
   /// What is painted of the shadow that `solid` casts, `bounds` being its mesh's, lies inside this.
   static Sprite Reach(const Solid& solid, const Bounds& bounds);
+  /// Where the outline that `solid` casts can change when the part of it that lies within `part`,
+  /// in its own space, comes or goes.
+  static Sprite ReachOfPart(const Solid& solid, const Bounds& bounds, const Bounds& part);
   void EndFrame() { outlines_.EndFrame(); }
 
  private:

@@ -30,10 +30,6 @@ void Add(const std::array<PixelBox, 2>& cover, Damage& damage) {
   for (const PixelBox& box : cover) damage.Add(box);
 }
 
-std::ptrdiff_t PartsLeft(const EatenSolid& eaten) {
-  return std::ranges::count_if(eaten.sizes, [](float size) { return size > 0; });
-}
-
 }  // namespace
 
 void ViewChanges::Compare(const DrawList& list, const PixelBox& viewport,
@@ -97,8 +93,8 @@ void ViewChanges::CompareThings(const std::vector<Thing>& now, std::vector<Place
   seen.resize(std::min(seen.size(), now.size()));
 }
 
-/// Only the pieces that have changed size, and the cut faces of their neighbours that they bare or
-/// cover.
+/// Only the pieces that have changed size, the cut faces of their neighbours that they bare or
+/// cover, and the outline's shadow around a piece that comes or goes.
 void ViewChanges::CompareEaten(const EatenSolid& now, const Placed<EatenSolid>& seen,
                                Damage& damage) {
   const PieceMesh& solid = *now.pieces;
@@ -107,16 +103,22 @@ void ViewChanges::CompareEaten(const EatenSolid& now, const Placed<EatenSolid>& 
     const float before = seen.thing.sizes[piece];
     if (size == before) continue;
     damage.Add(BoxOfPiece(now, piece));
+    if ((size > 0) != (before > 0)) AddShadowOfPiece(now, piece, damage);
     // A neighbour shows its cut faces while the piece is not whole.
     if ((size == 1) == (before == 1)) continue;
     for (const std::uint16_t neighbour : solid.pieces[piece].neighbours) {
       damage.Add(BoxOfPiece(now, neighbour));
     }
   }
-  if (now.solid.shadow.kind != Shadow::Kind::None && PartsLeft(now) != PartsLeft(seen.thing)) {
-    damage.Add(BoxAround(
-        CornersOf(ShadowPainter::Reach(now.solid, bounds_.Get(now.solid.asset, *now.solid.mesh)))));
-  }
+}
+
+// A blob is as large as the whole solid, however much of it is left.
+void ViewChanges::AddShadowOfPiece(const EatenSolid& eaten, std::size_t piece, Damage& damage) {
+  if (eaten.solid.shadow.kind != Shadow::Kind::Outline) return;
+  const Bounds& part = pieceBounds_.Get(eaten.solid.asset, *eaten.pieces).each[piece];
+  if (part.IsEmpty()) return;
+  const Bounds& bounds = bounds_.Get(eaten.solid.asset, *eaten.solid.mesh);
+  damage.Add(BoxAround(CornersOf(ShadowPainter::ReachOfPart(eaten.solid, bounds, part))));
 }
 
 ViewChanges::Cover ViewChanges::CoverOf(const Solid& solid) {

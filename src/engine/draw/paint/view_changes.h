@@ -66,6 +66,7 @@ class ViewChanges {
   void CompareThings(const std::vector<Thing>& now, std::vector<Placed<Thing>>& seen,
                      Damage& damage);
   void CompareEaten(const EatenSolid& now, const Placed<EatenSolid>& seen, Damage& damage);
+  void AddShadowOfPiece(const EatenSolid& eaten, std::size_t piece, Damage& damage);
 
   Cover CoverOf(const Solid& solid);
   Cover CoverOf(const EatenSolid& eaten) { return CoverOf(eaten.solid); }
