@@ -59,6 +59,14 @@ Pixels RenderTarget::Read() const {
   return pixels;
 }
 
+void RenderTarget::CopyInto(GLuint framebuffer, glm::ivec2 low, glm::ivec2 high) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, Id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  NoteCopy(Kind());
+  glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+}
+
 DeepPicture::DeepPicture(glm::ivec2 size)
     : color_(size.x, size.y, GL_RGBA8, GL_NEAREST),
       depth_(size.x, size.y, kDepthFormat, GL_NEAREST),

@@ -16,6 +16,9 @@ class RenderTarget {
   /// Later drawing goes here, and covers all of it.
   void Bind() const;
   Pixels Read() const;
+  /// Copies the part from `low` to `high`, in pixels, to the same place of the picture of
+  /// `framebuffer`, which stays bound for drawing.
+  void CopyInto(GLuint framebuffer, glm::ivec2 low, glm::ivec2 high) const;
 
   GLuint Id() const { return framebuffer_.Id(); }
   glm::ivec2 Size() const { return {picture_.Width(), picture_.Height()}; }

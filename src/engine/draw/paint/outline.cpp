@@ -20,12 +20,12 @@ using Grid = std::array<float, static_cast<std::size_t>(kSide) * kSide>;
 
 /// Turning the grid as well lets two calls blur it both ways.
 Grid BlurRowsIntoColumns(const Grid& grid) {
-  constexpr int kReach = kBlurReach;
   Grid blurred{};
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
-      for (int from = std::max(x - kReach, 0); from <= std::min(x + kReach, kSide - 1); ++from) {
-        blurred[x * kSide + y] += grid[y * kSide + from] * kBlurWeights[from - x + kReach];
+      for (int from = std::max(x - kBlurReach, 0); from <= std::min(x + kBlurReach, kSide - 1);
+           ++from) {
+        blurred[x * kSide + y] += grid[y * kSide + from] * kBlurWeights[from - x + kBlurReach];
       }
     }
   }

@@ -184,11 +184,7 @@ bool Rehearsal::DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 w
       step_ = Step::Copy;
       break;
     case Step::Copy:
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->Id());
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, under_->Id());
-      gl::NoteCopy(frame_->Kind());
-      glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                        GL_NEAREST);
+      frame_->CopyInto(under_->Id(), glm::ivec2(0), size);
       step_ = Step::Blur;
       break;
     case Step::Blur:

@@ -9,8 +9,6 @@
 #include <glm/matrix.hpp>
 #include <glm/vector_relational.hpp>
 
-#include "engine/draw/gl/ways.h"
-
 namespace wrigglet {
 namespace {
 
@@ -182,11 +180,7 @@ void ViewPainter::MendStill(const DrawList& list, const gl::SmoothTarget& target
   if (stillDamage_.IsWhole() || !sceneryKept) {
     // Only where something stands still does the picture differ from the scenery.
     if (sceneryKept) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, keptScenery_->Id());
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, stillPicture_->Id());
-      gl::NoteCopy(keptScenery_->Kind());
-      glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                        GL_NEAREST);
+      keptScenery_->CopyInto(stillPicture_->Id(), whole.low, whole.high);
       glClear(GL_DEPTH_BUFFER_BIT);
     } else {
       target.Bind();
