@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <list>
 #include <optional>
 #include <utility>
 
@@ -44,6 +45,14 @@ void CopyWhole(glm::ivec2 size, glm::ivec2 from, glm::ivec2 to) {
   gl::NoteCopy(gl::PictureKind(size, GL_RGBA8, GL_NEAREST));
   glBlitFramebuffer(from.x, from.y, from.x + size.x, from.y + size.y, to.x, to.y, to.x + size.x,
                     to.y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+/// Scene 0, which a window's context draws first, and then every part that is rehearsed backstage.
+std::list<Rehearsal> WholeRehearsal() {
+  std::list<Rehearsal> parts;
+  parts.emplace_back(0, 1);
+  for (const auto& [first, end] : Rehearsal::Parts()) parts.emplace_back(first, end);
+  return parts;
 }
 
 View ViewOf(const Camera& camera, float widen) {
@@ -107,10 +116,13 @@ class Renderer::Passes final : public Overlay {
   /// while, which is spent before the first frame.
   void Open(GLuint framebuffer, glm::ivec2 windowSize) {
     PrepareFrameTargets(windowSize);
-    if (!rehearsal_) return;
+    if (rehearsals_.empty()) return;
     BeginRehearsing(framebuffer, windowSize);
-    while (rehearsal_->Next() == 0 &&
-           rehearsal_->DrawNext(views_, screen_, WorldSize(windowSize))) {
+    Rehearsal& first = rehearsals_.front();
+    if (first.Next() == 0) {
+      while (first.DrawNext(views_, screen_, WorldSize(windowSize))) {
+      }
+      rehearsals_.pop_front();
     }
     PrepareWorldTarget(windowSize);
   }
@@ -119,7 +131,7 @@ class Renderer::Passes final : public Overlay {
   /// context, the window shows the bars' colour alone: the frames go on, and the interface's first
   /// frame finds its shaders compiled.
   bool ShowsBareWindow(GLuint framebuffer, glm::ivec2 windowSize) {
-    if (!rehearsal_ || isInterfaceShown_) return false;
+    if (rehearsals_.empty() || isInterfaceShown_) return false;
     BeginRehearsing(framebuffer, windowSize);
     if (backstage_->IsInterfaceRehearsed()) {
       const gl::RenderTarget speck({1, 1});
@@ -136,22 +148,29 @@ class Renderer::Passes final : public Overlay {
   }
 
   bool Rehearse(glm::ivec2 windowSize) {
-    if (!rehearsal_) return PrepareWorldTarget(windowSize);
+    if (rehearsals_.empty()) return PrepareWorldTarget(windowSize);
     BeginRehearsing(kWindowFramebuffer, windowSize);
     // A frame that has rehearsed the interface, or shown it for the first time, has done enough.
     if (std::exchange(isFrameTaken_, false)) return true;
-    // The driver compiles each way of drawing for this context too, even when its cache holds
-    // what was compiled backstage, so a frame takes one step, and goes on only while its steps
-    // are quick.
+    // The driver compiles each way of drawing for this context too, though from its cache once
+    // backstage has put it there, so a frame takes one step, and goes on only while its steps
+    // are quick. The parts are taken as they are ready backstage, whatever their order, and each
+    // to its end before the next, since a scene can draw on what the one before it kept.
     const auto start = std::chrono::steady_clock::now();
-    while (backstage_->IsOver(rehearsal_->Next())) {
-      if (!rehearsal_->DrawNext(views_, screen_, WorldSize(windowSize))) {
-        rehearsal_.reset();
-        backstage_.reset();
-        return true;
+    for (auto part = rehearsals_.begin(); part != rehearsals_.end();) {
+      if (!part->IsOver() && !backstage_->IsReadyFor(part->Next())) {
+        ++part;
+        continue;
+      }
+      rehearsals_.splice(rehearsals_.begin(), rehearsals_, part);
+      part = rehearsals_.begin();
+      if (!part->DrawNext(views_, screen_, WorldSize(windowSize))) {
+        part = rehearsals_.erase(part);
+        continue;
       }
       if (std::chrono::steady_clock::now() - start > kQuickSteps) return true;
     }
+    if (rehearsals_.empty()) backstage_.reset();
     return true;
   }
 
@@ -395,7 +414,8 @@ class Renderer::Passes final : public Overlay {
   ViewPainter views_{counts_, screen_};
   Darkroom darkroom_{views_};
   UiPainter interface_;
-  std::optional<Rehearsal> rehearsal_{std::in_place};
+  /// Scene 0, then each part of the rehearsal backstage, as this context has yet to draw them.
+  std::list<Rehearsal> rehearsals_ = WholeRehearsal();
   std::optional<Backstage> backstage_;
   std::optional<gl::SmoothTarget> world_;
   /// The world as small as a blur that hides it works on.

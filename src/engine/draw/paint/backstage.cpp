@@ -70,7 +70,7 @@ class Backstage::Display {
 
 Backstage::Backstage(glm::ivec2 worldSize)
     : parts_(Rehearsal::Parts()),
-      isPartOver_(std::make_unique<std::atomic<bool>[]>(parts_.size())),
+      partEnded_(std::make_unique<std::atomic<Clock::time_point>[]>(parts_.size())),
       partsLeft_(static_cast<int>(parts_.size())),
       thread_([this, worldSize] { Rehearse(worldSize); }) {}
 
@@ -84,17 +84,22 @@ void Backstage::Rehearse(glm::ivec2 worldSize) {
   for (std::size_t part = 0; part < parts_.size(); ++part) {
     parts.emplace_back([this, &display, part, worldSize] {
       RehearseScenes(display, parts_[part].first, parts_[part].second, worldSize);
-      isPartOver_[part] = true;
+      partEnded_[part] = Clock::now();
       --partsLeft_;
     });
   }
 }
 
-bool Backstage::IsOver(int scene) const {
+bool Backstage::IsReadyFor(int scene) const {
+  // Read first: a part that ends meanwhile is then seen to have ended.
+  const bool isAllOver = IsOver();
   for (std::size_t part = 0; part < parts_.size(); ++part) {
-    if (scene >= parts_[part].first && scene < parts_[part].second) return isPartOver_[part];
+    if (scene < parts_[part].first || scene >= parts_[part].second) continue;
+    const Clock::time_point ended = partEnded_[part];
+    if (ended == Clock::time_point{}) return false;
+    return isAllOver || Clock::now() - ended >= kCacheWriting;
   }
-  return IsOver();
+  return isAllOver;
 }
 
 void Backstage::RehearseInterface(const Display& display) {

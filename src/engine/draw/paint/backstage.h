@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -25,8 +26,14 @@ class Backstage {
   /// Also when it could not begin: a driver without a context of this kind, or without a cache,
   /// leaves the frames to compile everything themselves.
   bool IsOver() const { return partsLeft_ == 0; }
-  /// Whether the part of the rehearsal that holds the scene is over; see `Rehearsal::Parts`.
-  bool IsOver(int scene) const;
+  /// Whether the frames can take the scene's steps: the part of the rehearsal that holds it is
+  /// over (see `Rehearsal::Parts`), and the driver has had `kCacheWriting` since to put what it
+  /// compiled into its cache, unless no part is left to wait for.
+  bool IsReadyFor(int scene) const;
+
+  /// The driver writes its cache on threads that run only on cores that nothing else wants, which
+  /// under the loading screen can take this long. A frame that goes on sooner compiles anew.
+  static constexpr std::chrono::milliseconds kCacheWriting{150};
   /// Which is over sooner.
   bool IsInterfaceRehearsed() const { return isInterfaceRehearsed_; }
 
@@ -39,7 +46,9 @@ class Backstage {
 
   std::atomic<bool> isInterfaceRehearsed_ = false;
   std::vector<std::pair<int, int>> parts_;
-  std::unique_ptr<std::atomic<bool>[]> isPartOver_;
+  using Clock = std::chrono::steady_clock;
+  /// When each part ended; the epoch until it has.
+  std::unique_ptr<std::atomic<Clock::time_point>[]> partEnded_;
   std::atomic<int> partsLeft_;
   std::jthread thread_;
 };

@@ -138,7 +138,7 @@ constexpr std::array<Scene, 15> kScenes{{
 }  // namespace
 
 Rehearsal::Rehearsal(int first, int end)
-    : props_(std::make_unique<Props>()), first_(first), next_(first), end_(end) {}
+    : props_(std::make_unique<Props>()), next_(first), end_(end) {}
 Rehearsal::~Rehearsal() = default;
 
 bool Rehearsal::DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 worldSize) {
@@ -193,8 +193,8 @@ bool Rehearsal::DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 w
       ++next_;
       break;
   }
-  // Every scene is resolved and copied in the same way as the first.
-  if (next_ != first_ && (step_ == Step::Resolve || step_ == Step::Copy)) step_ = Step::Blur;
+  // Every scene is resolved and copied in the same way as scene 0.
+  if (next_ != 0 && (step_ == Step::Resolve || step_ == Step::Copy)) step_ = Step::Blur;
   if (step_ == Step::Blur && list_.blurSize <= 1) {
     step_ = Step::Paint;
     ++next_;
@@ -215,7 +215,7 @@ int Rehearsal::Count() { return static_cast<int>(kScenes.size()); }
 
 std::vector<std::pair<int, int>> Rehearsal::Parts() {
   // The scenery's scenes, 1 to 3, go together; the blur takes longest.
-  return {{0, 4}, {4, 13}, {13, Count()}};
+  return {{1, 4}, {4, 13}, {13, Count()}};
 }
 
 }  // namespace wrigglet

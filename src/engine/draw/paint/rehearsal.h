@@ -24,8 +24,8 @@ class Rehearsal {
 
   /// Takes the next step with `views` and `screen`, which must be those that draw the frames of
   /// `worldSize`; false once there is none left. A scene is painted and its kept scenery copied
-  /// flat, and the first is also resolved and copied, as every frame is, a step at a time; one
-  /// that is blurred is blurred in a step of its own. Each step is small and makes the driver
+  /// flat, and scene 0 is also resolved and copied, as every frame is, a step at a time; one that
+  /// is blurred is blurred in a step of its own. Each step is small and makes the driver
   /// compile a shader or two, which a frame can afford; the others would be drawn in ways that it
   /// has compiled already.
   bool DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 worldSize);
@@ -36,12 +36,16 @@ class Rehearsal {
 
   /// The scene that `DrawNext` goes on with.
   int Next() const { return next_; }
+  /// Once every scene has been drawn.
+  bool IsOver() const { return next_ >= end_; }
 
   /// The scenes in all.
   static int Count();
 
   /// Runs of scenes, from each first to each end, that can be drawn apart, each in a context of
-  /// its own, and that between them hold every scene. The slowest to compile stand alone.
+  /// its own, and that between them hold every scene but scene 0. That one only resolves and
+  /// copies, which a window's context compiles before its first frame in any case. The slowest to
+  /// compile stand alone.
   static std::vector<std::pair<int, int>> Parts();
 
   /// What the scenes show.
@@ -53,7 +57,6 @@ class Rehearsal {
   std::optional<gl::RenderTarget> frame_;
   /// As the picture under the interface, into which a kept frame copies its world.
   std::optional<gl::RenderTarget> under_;
-  int first_;
   int next_;
   int end_;
   /// Of the scene `next_`. Copying kept scenery flat is a step of its own: the driver takes as long
