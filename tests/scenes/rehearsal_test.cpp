@@ -1,6 +1,9 @@
 // Before its first level shows, the game rehearses every way in which it draws, so that no frame
 // of play waits for the driver to compile a shader.
+#include "engine/draw/paint/rehearsal.h"
+
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <set>
 #include <string>
@@ -72,6 +75,19 @@ testing::AssertionResult AllRehearsed(const std::set<gl::DrawingWay>& played,
   std::vector<std::string> described;
   std::ranges::transform(unrehearsed, std::back_inserter(described), Describe);
   return testing::AssertionFailure() << fmt::format("{}", fmt::join(described, "\n"));
+}
+
+// Backstage and the window's own rehearsal both go by the parts, each in the order that suits it.
+TEST(Rehearsal, PartsHoldEverySceneButTheFirstOnce) {
+  std::vector<int> parts(static_cast<std::size_t>(Rehearsal::Count()));
+  for (const auto& [first, end] : Rehearsal::Parts()) {
+    ASSERT_LT(first, end);
+    for (int scene = first; scene < end; ++scene) ++parts.at(static_cast<std::size_t>(scene));
+  }
+  EXPECT_EQ(parts.front(), 0) << "scene 0 is the window's own, before its first frame";
+  for (std::size_t scene = 1; scene < parts.size(); ++scene) {
+    EXPECT_EQ(parts[scene], 1) << "scene " << scene;
+  }
 }
 
 TEST(Rehearsal, GoesThroughEveryWayInWhichALevelTheMapAndTheZoomBetweenThemAreDrawn) {
