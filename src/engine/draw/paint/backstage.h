@@ -30,12 +30,12 @@ class Backstage {
   /// over (see `Rehearsal::Parts`), and the driver has had `kCacheWriting` since to put what it
   /// compiled into its cache, unless no part is left to wait for.
   bool IsReadyFor(int scene) const;
-
-  /// The driver writes its cache on threads that run only on cores that nothing else wants, which
-  /// under the loading screen can take this long. A frame that goes on sooner compiles anew.
-  static constexpr std::chrono::milliseconds kCacheWriting{150};
   /// Which is over sooner.
   bool IsInterfaceRehearsed() const { return isInterfaceRehearsed_; }
+
+  /// The driver puts what it compiles into its cache a while after, from threads of the lowest
+  /// priority. A frame that takes a part's steps much sooner compiles them anew.
+  static constexpr std::chrono::milliseconds kCacheWriting{150};
 
  private:
   class Display;
