@@ -158,17 +158,16 @@ class Renderer::Passes final : public Overlay {
     // to its end before the next, since a scene can draw on what the one before it kept.
     const auto start = std::chrono::steady_clock::now();
     for (auto part = rehearsals_.begin(); part != rehearsals_.end();) {
-      if (!part->IsOver() && !backstage_->IsReadyFor(part->Next())) {
-        ++part;
-        continue;
-      }
-      rehearsals_.splice(rehearsals_.begin(), rehearsals_, part);
-      part = rehearsals_.begin();
-      if (!part->DrawNext(views_, screen_, WorldSize(windowSize))) {
+      if (part->IsOver()) {
         part = rehearsals_.erase(part);
-        continue;
+      } else if (!backstage_->IsReadyFor(part->Next())) {
+        ++part;
+      } else {
+        rehearsals_.splice(rehearsals_.begin(), rehearsals_, part);
+        part = rehearsals_.begin();
+        part->DrawNext(views_, screen_, WorldSize(windowSize));
+        if (std::chrono::steady_clock::now() - start > kQuickSteps) return true;
       }
-      if (std::chrono::steady_clock::now() - start > kQuickSteps) return true;
     }
     if (rehearsals_.empty()) backstage_.reset();
     return true;

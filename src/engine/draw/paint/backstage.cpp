@@ -14,6 +14,13 @@
 #include "engine/ui/painter.h"
 
 namespace wrigglet {
+namespace {
+
+/// The driver puts what it compiles into its cache a while after, from threads of the lowest
+/// priority. A frame that takes a part's steps much sooner compiles them anew.
+constexpr std::chrono::milliseconds kCacheWriting{150};
+
+}  // namespace
 
 /// The driver without a window system: its contexts draw only into pictures of their own.
 class Backstage::Display {

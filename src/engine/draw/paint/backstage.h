@@ -27,15 +27,11 @@ class Backstage {
   /// leaves the frames to compile everything themselves.
   bool IsOver() const { return partsLeft_ == 0; }
   /// Whether the frames can take the scene's steps: the part of the rehearsal that holds it is
-  /// over (see `Rehearsal::Parts`), and the driver has had `kCacheWriting` since to put what it
-  /// compiled into its cache, unless no part is left to wait for.
+  /// over (see `Rehearsal::Parts`), and the driver has had a while since to put what it compiled
+  /// into its cache, unless no part is left to wait for.
   bool IsReadyFor(int scene) const;
   /// Which is over sooner.
   bool IsInterfaceRehearsed() const { return isInterfaceRehearsed_; }
-
-  /// The driver puts what it compiles into its cache a while after, from threads of the lowest
-  /// priority. A frame that takes a part's steps much sooner compiles them anew.
-  static constexpr std::chrono::milliseconds kCacheWriting{150};
 
  private:
   class Display;
