@@ -1,5 +1,7 @@
 // A frame paints again only what has changed since the one before; it must look exactly as if it
 // had been painted whole.
+#include <utility>
+
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -48,8 +50,8 @@ std::string Differences(const Pixels& seen, const Pixels& whole) {
 }
 
 /// Draws every frame of the game as the window does, and compares it with the same frame painted
-/// whole by a renderer of its own. That one too paints every frame, so that both place the same
-/// pictures at the same spots in their atlas.
+/// whole by a renderer of its own, or a held frame with the one before. That one too paints every
+/// frame that is not held, so that both place the same pictures at the same spots in their atlas.
 class WatchedGame : public TestGame {
  public:
   using TestGame::TestGame;
@@ -58,16 +60,21 @@ class WatchedGame : public TestGame {
     TestGame::StepFrame();
     painted_.Draw(kSize);
     ++frame_;
-    const Pixels seen = ReadWindow();
-    const std::string differences = Differences(seen, whole_.Screenshot(kSize));
+    const bool isHeld = painted_.Counts().isHeld;
+    Pixels seen = ReadWindow();
+    const std::string differences =
+        Differences(seen, isHeld ? lastSeen_ : whole_.Screenshot(kSize));
     ++compared_;
+    held_ += isHeld ? 1 : 0;
     if (!differences.empty() && failures_++ < kFailuresShown) {
-      ADD_FAILURE() << "frame " << frame_ << " on the " << NameOf(CurrentScreen())
-                    << " screen: " << differences;
+      ADD_FAILURE() << "frame " << frame_ << (isHeld ? ", held," : "") << " on the "
+                    << NameOf(CurrentScreen()) << " screen: " << differences;
     }
+    lastSeen_ = std::move(seen);
   }
 
   int Compared() const { return compared_; }
+  int Held() const { return held_; }
 
  private:
   static constexpr int kFailuresShown = 5;
@@ -75,8 +82,10 @@ class WatchedGame : public TestGame {
   Graphics graphics_{{.size = kSize, .visible = false}};
   Renderer painted_;
   Renderer whole_;
+  Pixels lastSeen_;
   int frame_ = 0;
   int compared_ = 0;
+  int held_ = 0;
   int failures_ = 0;
 };
 
@@ -94,6 +103,7 @@ TEST(KeptFrames, LookAsIfPaintedWholeThroughPlayPanelsAndTheMap) {
   game.Tap("Racoon");
   game.Pass(4s);
   EXPECT_GT(game.Compared(), 1000);
+  EXPECT_GT(game.Held(), 0) << "the cut from the zoom's blur into the animal";
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ class World;
 struct DrawCounts {
   int drawCalls = 0;
   int triangles = 0;
+  /// Whether it showed the frame before again, while a cut was held.
+  bool isHeld = false;
 
   void AddCall(std::size_t trianglesDrawn) {
     ++drawCalls;

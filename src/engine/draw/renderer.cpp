@@ -29,6 +29,9 @@ constexpr auto kQuickSteps = std::chrono::milliseconds(4);
 /// Of a world under a cover, a frame paints about as many pixels as a phone's screen holds, which
 /// takes it a few milliseconds.
 constexpr int kCoveredPixelsAFrame = 540 * 960;
+/// A held cut shows the frame before for a quarter of a second at most, however large the window:
+/// what is left of the scenery then is painted whole.
+constexpr int kMostHeldFrames = 16;
 
 // Painting a box of the world again draws again all that might touch it, and without a GPU the
 // shapes cost the drawing thread more than the pixels of one box around them all.
@@ -108,6 +111,32 @@ class Renderer::Passes final : public Overlay {
     Gather(first, DrawList::Patience::Wait, list_, widen);
     const int rows = std::max(1, kCoveredPixelsAFrame / size.x);
     return views_.KeepSceneryInParts(list_, *world_, first.viewport, first.background, rows);
+  }
+
+  /// While the stage holds a cut, shows the last frame again and paints the next part of the
+  /// world's kept scenery, until it is whole. False for a frame that is drawn as usual: one after
+  /// the hold, or where no frame of the window's size is on show to be held.
+  bool HoldsFrame(GLuint framebuffer, glm::ivec2 windowSize) {
+    const int cuts = Stage::Current().HeldCuts();
+    if (std::exchange(heldCuts_, cuts) != cuts) {
+      framesHeld_ = 0;
+      paintedAhead_ = 0;
+      isHolding_ = true;
+    }
+    const PlayArea area = FitPlayArea(windowSize);
+    const bool isShown = !areFrameTargetsNew_ && frame_ && frame_->Size() == area.size &&
+                         picture_->Size() == WorldSize(windowSize);
+    if (!isHolding_ || !isShown) {
+      isHolding_ = false;
+      return false;
+    }
+    counts_ = {.isHeld = true};
+    const float painted = PrepareWorld(windowSize);
+    // A view that changes while it is painted is painted anew, and then whole.
+    isHolding_ = painted < 1 && painted > paintedAhead_ && ++framesHeld_ < kMostHeldFrames;
+    paintedAhead_ = painted;
+    Show(framebuffer, area, windowSize);
+    return true;
   }
 
   /// Starts the rehearsal, rehearses the copy into the window, which has no context but this one,
@@ -394,6 +423,12 @@ class Renderer::Passes final : public Overlay {
 
   DrawCounts counts_;
   Ref<Node> lookedInto_;
+  /// Of the stage's held cuts, as many as frames have seen.
+  int heldCuts_ = 0;
+  bool isHolding_ = false;
+  int framesHeld_ = 0;
+  /// How much of the kept scenery the held frames have painted.
+  float paintedAhead_ = 0;
   DrawList list_;
   /// One a camera.
   std::vector<DrawList> lists_;
@@ -432,6 +467,7 @@ Renderer::~Renderer() = default;
 void Renderer::Draw(glm::ivec2 windowSize) {
   passes_->RequestWhatIsInView();
   passes_->LookAhead();
+  if (passes_->HoldsFrame(kWindowFramebuffer, windowSize)) return;
   passes_->Draw(kWindowFramebuffer, windowSize, false);
 }
 

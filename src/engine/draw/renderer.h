@@ -21,6 +21,8 @@ class Renderer {
 
   /// Draws into the window. Nothing is ever left out: it waits for whatever is not made yet. To
   /// make that rare, the first frame of a scene sets the workers on all that is hidden in it.
+  /// After a cut that the stage holds (see `Stage::HoldCut`), a few frames show the last one
+  /// again while they paint ahead, as `PaintAhead` does.
   void Draw(glm::ivec2 windowSize);
 
   /// Draws as `Draw` does while the interface covers the whole window, as a loading screen does,

@@ -21,9 +21,16 @@ class Stage {
   void Enter(Drawable& drawable);
   void Leave(Drawable& drawable);
 
+  /// Asks for what is on the stage now to be shown once its scenery is painted, a part a frame,
+  /// with the last frame shown again meanwhile: for a cut from a picture that hides what it cuts
+  /// from, such as a zoom into a blur, to a view that has to be painted anew.
+  void HoldCut() { ++heldCuts_; }
+  int HeldCuts() const { return heldCuts_; }
+
  private:
   std::vector<Camera*> cameras_;
   std::vector<Drawable*> drawables_;
+  int heldCuts_ = 0;
 };
 
 }  // namespace wrigglet

@@ -7,6 +7,7 @@
 #include "core/variable_manager.h"
 #include "engine/base/log.h"
 #include "engine/draw/screen_blur.h"
+#include "engine/draw/stage.h"
 #include "game/game_controller.h"
 #include "game/game_new_logic_controller.h"
 #include "game/hud/hud.h"
@@ -131,6 +132,8 @@ Routine LevelEntry::LoadGame() {
   if (!Ui().mainEnv->IsActive()) ShowStage(animal);
   const Seconds wait = isFromMap ? kZoomTime : kShortWait;
   co_await wait;
+  // The zoom ends in a blur that hides the map, which stays on show while the level is painted.
+  if (isFromMap) Stage::Current().HoldCut();
   BuildCarcassLevel(animal);
   ReportStart();
   ShowTutorialSoon();

@@ -1,6 +1,7 @@
 #include "engine/draw/renderer.h"
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <utility>
 
@@ -19,6 +20,7 @@
 #include "engine/draw/particle_system.h"
 #include "engine/draw/piece_renderer.h"
 #include "engine/draw/screen_blur.h"
+#include "engine/draw/stage.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -72,15 +74,15 @@ class RendererTest : public testing::Test {
   }
 
   /// What the window shows after the last frame, top row first, as a screenshot has it.
-  static Pixels Window() {
-    Pixels pixels = Pixels::Blank(kSize.x, kSize.y);
+  static Pixels Window(glm::ivec2 size = kSize) {
+    Pixels pixels = Pixels::Blank(size.x, size.y);
     std::vector<std::uint8_t> rows(pixels.rgba.size());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, kSize.x, kSize.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    const std::size_t rowBytes = rows.size() / kSize.y;
-    for (std::size_t y = 0; y < static_cast<std::size_t>(kSize.y); ++y) {
-      std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>((kSize.y - 1 - y) * rowBytes),
-                  rowBytes, pixels.rgba.begin() + static_cast<std::ptrdiff_t>(y * rowBytes));
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    const std::size_t rowBytes = rows.size() / size.y;
+    for (std::size_t y = 0; y < static_cast<std::size_t>(size.y); ++y) {
+      std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>((size.y - 1 - y) * rowBytes), rowBytes,
+                  pixels.rgba.begin() + static_cast<std::ptrdiff_t>(y * rowBytes));
     }
     return pixels;
   }
@@ -526,6 +528,51 @@ TEST_F(RendererTest, UnderACoverTheSceneryIsPaintedInPartsAndTheFirstFrameShownO
   renderer.Draw(kTall);
   EXPECT_LT(renderer.Counts().triangles, kSceneryTriangles) << "the scenery was painted again";
   EXPECT_EQ(renderer.Screenshot(kTall).rgba, expected.rgba);
+}
+
+// After a held cut the window shows the frame before while the new view's scenery is painted a
+// part a frame; the first frame that shows the view only copies it, and looks as one painted whole.
+// A view that moves on while it is painted is held no longer.
+TEST_F(RendererTest, AHeldCutShowsTheFrameBeforeUntilTheNewSceneryIsPainted) {
+  constexpr int kSceneryTriangles = 6;
+  constexpr int kMostFrames = 20;
+  MeshRenderer& ground = AddTileAt(Vec3(0), kGreen, kSceneryLayer);
+  ground.GetNode().SetLocalScale(Vec3(20));
+  for (const float z : {-0.8F, 0.8F}) AddTileAt({0.3F, 0.01F, z}, kRed, kSceneryLayer);
+  renderer.Draw(kSize);
+  const Pixels before = Window();
+
+  ground.tint = kBlue;
+  AddTileAt({-0.3F, 0.05F, 0.2F}, kRed);
+  const Pixels expected = Renderer().Screenshot(kSize);
+  const auto held = [&](glm::ivec2 size, const std::function<void()>& eachFrame) {
+    Stage::Current().HoldCut();
+    int frames = 0;
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+      renderer.Draw(size);
+      if (!renderer.Counts().isHeld) break;
+      ++frames;
+      EXPECT_GT(renderer.Counts().triangles, 0) << "held frame " << frames;
+      eachFrame();
+    }
+    return frames;
+  };
+  EXPECT_EQ(held(kSize, [&] { EXPECT_EQ(Window().rgba, before.rgba); }), 1);
+  EXPECT_LT(renderer.Counts().triangles, kSceneryTriangles) << "the scenery was painted again";
+  EXPECT_EQ(Window().rgba, expected.rgba);
+
+  // A tall window takes a few frames to paint it; a moving camera has its picture begin again.
+  constexpr glm::ivec2 kTall{1080, 1920};
+  world->screen = kTall;
+  renderer.Draw(kTall);
+  ground.tint = kGreen;
+  const int parts = held(kTall, [] {});
+  EXPECT_GT(parts, 2);
+  EXPECT_LT(parts, kMostFrames);
+  EXPECT_LT(renderer.Counts().triangles, kSceneryTriangles) << "the scenery was painted again";
+  ground.tint = kBlue;
+  Node& eye = camera.GetNode();
+  EXPECT_LE(held(kTall, [&] { eye.SetLocalPosition(eye.LocalPosition() + Vec3(0.01F, 0, 0)); }), 2);
 }
 
 // A cover that stands still, as a screen without a world does, is painted once; a part of it that
