@@ -85,14 +85,17 @@ void Graphics::Present() { SDL_GL_SwapWindow(window_.get()); }
 
 /// Without a GPU the driver takes megabytes for every frame and frees them again. Were they handed
 /// back to the system each time, a crowded level would take twice as long to draw. The threads
-/// share two heaps, or each would keep that much at hand. This must come before the driver starts
-/// its threads: once there are more than a few heaps, the C library ignores a new limit.
+/// share four heaps, or each would keep that much at hand. With two, the drawing thread and the
+/// driver's compilers queued for a heap behind the meshing workers, a thousand times in a launch,
+/// which took a tenth longer for it. This must come before the driver starts its threads: once
+/// there are more than a few heaps, the C library ignores a new limit.
 void KeepFreedMemoryAtHand() {
 #ifdef __GLIBC__
   constexpr int kMegabyte = 1 << 20;
+  constexpr int kHeaps = 4;
   mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
   mallopt(M_MMAP_THRESHOLD, kMegabyte);
-  mallopt(M_ARENA_MAX, 2);
+  mallopt(M_ARENA_MAX, kHeaps);
 #endif
 }
 
