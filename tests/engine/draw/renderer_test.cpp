@@ -74,15 +74,15 @@ class RendererTest : public testing::Test {
   }
 
   /// What the window shows after the last frame, top row first, as a screenshot has it.
-  static Pixels Window(glm::ivec2 size = kSize) {
-    Pixels pixels = Pixels::Blank(size.x, size.y);
+  static Pixels Window() {
+    Pixels pixels = Pixels::Blank(kSize.x, kSize.y);
     std::vector<std::uint8_t> rows(pixels.rgba.size());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    const std::size_t rowBytes = rows.size() / size.y;
-    for (std::size_t y = 0; y < static_cast<std::size_t>(size.y); ++y) {
-      std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>((size.y - 1 - y) * rowBytes), rowBytes,
-                  pixels.rgba.begin() + static_cast<std::ptrdiff_t>(y * rowBytes));
+    glReadPixels(0, 0, kSize.x, kSize.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    const std::size_t rowBytes = rows.size() / kSize.y;
+    for (std::size_t y = 0; y < static_cast<std::size_t>(kSize.y); ++y) {
+      std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>((kSize.y - 1 - y) * rowBytes),
+                  rowBytes, pixels.rgba.begin() + static_cast<std::ptrdiff_t>(y * rowBytes));
     }
     return pixels;
   }
