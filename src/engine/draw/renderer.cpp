@@ -123,13 +123,11 @@ class Renderer::Passes final : public Overlay {
       paintedAhead_ = 0;
       isHolding_ = true;
     }
+    if (!isHolding_) return false;
     const PlayArea area = FitPlayArea(windowSize);
-    const bool isShown = !areFrameTargetsNew_ && frame_ && frame_->Size() == area.size &&
-                         picture_->Size() == WorldSize(windowSize);
-    if (!isHolding_ || !isShown) {
-      isHolding_ = false;
-      return false;
-    }
+    isHolding_ = !areFrameTargetsNew_ && frame_ && frame_->Size() == area.size &&
+                 picture_->Size() == WorldSize(windowSize);
+    if (!isHolding_) return false;
     counts_ = {.isHeld = true};
     const float painted = PrepareWorld(windowSize);
     // A view that changes while it is painted is painted anew, and then whole.
