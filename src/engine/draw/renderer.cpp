@@ -43,9 +43,9 @@ constexpr Damage::Costs kFrameCosts{.box = 32 * 32, .mostBoxes = 12};
 
 void ClearTo(Color color) { glClearBufferfv(GL_COLOR, 0, &color.r); }
 
-/// Copies all of the picture bound for reading to a place of the same size.
-void CopyWhole(glm::ivec2 size, glm::ivec2 from, glm::ivec2 to) {
-  gl::NoteCopy(gl::PictureKind(size, GL_RGBA8, GL_NEAREST));
+/// Copies all of the picture bound for reading, which is of `kind`, to a place of the same size.
+void CopyWhole(const gl::PictureKind& kind, glm::ivec2 size, glm::ivec2 from, glm::ivec2 to) {
+  gl::NoteCopy(kind);
   glBlitFramebuffer(from.x, from.y, from.x + size.x, from.y + size.y, to.x, to.y, to.x + size.x,
                     to.y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
@@ -161,7 +161,7 @@ class Renderer::Passes final : public Overlay {
     if (rehearsals_.empty() || isInterfaceShown_) return false;
     BeginRehearsing(framebuffer, windowSize);
     if (backstage_->IsInterfaceRehearsed()) {
-      const gl::RenderTarget speck({1, 1});
+      const gl::RenderTarget speck({1, 1}, GL_LINEAR, gl::Holding::AsWindow);
       speck.Bind();
       isFrameTaken_ = true;
       isInterfaceShown_ = !interface_.RehearseNext();
@@ -215,7 +215,7 @@ class Renderer::Passes final : public Overlay {
   void PrepareFrameTargets(glm::ivec2 windowSize) {
     const glm::ivec2 area = FitPlayArea(windowSize).size;
     if (!frame_ || frame_->Size() != area) {
-      frame_.emplace(area);
+      frame_.emplace(area, GL_LINEAR, gl::Holding::AsWindow);
       areFrameTargetsNew_ = true;
     }
     const glm::ivec2 worldSize = WorldSize(windowSize);
@@ -359,9 +359,14 @@ class Renderer::Passes final : public Overlay {
     }
     PrepareOverlay();
     interface_.Prepare(World::Current(), *this, frameDamage_);
+    // The frame is held as the window holds it and the world is not, so the world is drawn into
+    // the frame rather than copied, and only where the frame has changed.
+    PrepareOverlay();
     for (const PixelBox& box : frameDamage_.Boxes()) {
-      CopyBox(picture_->Id(), picture_->Kind(), frame_->Id(), box, box.low + glm::ivec2(left, 0));
+      Scissor(box);
+      screen_.CopyPixels(picture_->GetTexture(), {left, 0});
     }
+    glDisable(GL_SCISSOR_TEST);
     for (const PixelBox& box : frameDamage_.Boxes()) {
       PrepareOverlay();
       Scissor(box);
@@ -377,11 +382,14 @@ class Renderer::Passes final : public Overlay {
   }
 
   static void RehearseShowing(GLuint framebuffer, glm::ivec2 windowSize) {
-    for (const glm::ivec2 shown : {FitPlayArea(windowSize).size, WorldSize(windowSize)}) {
-      const gl::RenderTarget miniature(Rehearsal::Miniature(shown));
+    const std::pair<glm::ivec2, gl::Holding> shown[]{
+        {FitPlayArea(windowSize).size, gl::Holding::AsWindow},
+        {WorldSize(windowSize), gl::Holding::AsDrawn}};
+    for (const auto& [size, holding] : shown) {
+      const gl::RenderTarget miniature(Rehearsal::Miniature(size), GL_LINEAR, holding);
       glBindFramebuffer(GL_READ_FRAMEBUFFER, miniature.Id());
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-      CopyWhole(miniature.Size(), glm::ivec2(0), glm::ivec2(0));
+      CopyWhole(miniature.Kind(), miniature.Size(), glm::ivec2(0), glm::ivec2(0));
     }
   }
 
@@ -413,10 +421,10 @@ class Renderer::Passes final : public Overlay {
     if (area.size != windowSize) ClearTo(kBarColor);
     if (picture_->Size() != area.size) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_->Id());
-      CopyWhole(picture_->Size(), glm::ivec2(0), {0, area.origin.y});
+      CopyWhole(picture_->Kind(), picture_->Size(), glm::ivec2(0), {0, area.origin.y});
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->Id());
-    CopyWhole(area.size, glm::ivec2(0), area.origin);
+    CopyWhole(frame_->Kind(), area.size, glm::ivec2(0), area.origin);
   }
 
   DrawCounts counts_;

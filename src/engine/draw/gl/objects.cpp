@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include <GLES2/gl2ext.h>
 #include <fmt/core.h>
 
 #include "engine/draw/gl/ways.h"
@@ -119,7 +120,13 @@ Texture::Texture(int width, int height, GLenum format, GLint filter)
       format_(format),
       filter_(filter) {
   Bind();
-  glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
+  if (format == GL_BGRA_EXT) {
+    // The extension gives this format no sized form to make storage of.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                 nullptr);
+  } else {
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

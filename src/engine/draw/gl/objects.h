@@ -105,7 +105,8 @@ class VertexArray {
 /// Clamped at its edges. Row 0 of the pixels it is given lies at v = 0.
 class Texture {
  public:
-  /// Its contents are undefined until they are written.
+  /// Its contents are undefined until they are written. `GL_BGRA_EXT` needs the driver's
+  /// extension for it.
   Texture(int width, int height, GLenum format = GL_RGBA8, GLint filter = GL_LINEAR);
   explicit Texture(const Pixels& pixels);
 
@@ -118,6 +119,7 @@ class Texture {
   GLuint Id() const { return name_.Id(); }
   int Width() const { return width_; }
   int Height() const { return height_; }
+  GLenum Format() const { return format_; }
 
  private:
   Name name_;

@@ -1,7 +1,10 @@
 #include "engine/draw/gl/render_target.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include <GLES2/gl2ext.h>
+#include <GLES3/gl31.h>
 #include <fmt/core.h>
 
 #include "engine/draw/gl/ways.h"
@@ -28,6 +31,33 @@ Name SampledStorage(GLenum format, glm::ivec2 size) {
   return storage;
 }
 
+bool HasExtension(std::string_view name) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint index = 0; index < count; ++index) {
+    const auto* extension =
+        reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(index)));
+    if (extension != nullptr && name == extension) return true;
+  }
+  return false;
+}
+
+/// The driver turns over what is drawn into a framebuffer so marked, as it does for the window. It
+/// is marked with a call of OpenGL ES 3.1.
+bool CanTurnOver() {
+  GLint major = 0;
+  GLint minor = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  return (major > 3 || (major == 3 && minor >= 1)) && HasExtension("GL_MESA_framebuffer_flip_y");
+}
+
+GLenum FormatFor(Holding holding) {
+  return holding == Holding::AsWindow && HasExtension("GL_EXT_texture_format_BGRA8888")
+             ? GL_BGRA_EXT
+             : GL_RGBA8;
+}
+
 void FlipRows(Pixels& pixels) {
   const std::ptrdiff_t rowBytes = std::ssize(pixels.rgba) / pixels.height;
   const auto row = [&](int y) { return pixels.rgba.begin() + y * rowBytes; };
@@ -38,11 +68,14 @@ void FlipRows(Pixels& pixels) {
 
 }  // namespace
 
-RenderTarget::RenderTarget(glm::ivec2 size, GLint filter)
-    : picture_(size.x, size.y, GL_RGBA8, filter),
+RenderTarget::RenderTarget(glm::ivec2 size, GLint filter, Holding holding)
+    : picture_(size.x, size.y, FormatFor(holding), filter),
       framebuffer_(glGenFramebuffers, glDeleteFramebuffers) {
   Bind();
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_.Id(), 0);
+  if (holding == Holding::AsWindow && CanTurnOver()) {
+    glFramebufferParameteri(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
+  }
   RequireComplete(size);
 }
 

@@ -8,10 +8,22 @@
 
 namespace wrigglet::gl {
 
+/// How a picture holds its pixels.
+enum class Holding {
+  /// As OpenGL draws them, bottom row first.
+  AsDrawn,
+  /// As the window holds its own, where the driver can: top row first, with the channels in the
+  /// window's order. Copying such a picture into the window copies memory, where one held as
+  /// drawn is turned over and reordered by a draw over every pixel. It is drawn into and copied
+  /// as any other, but read as a texture it would show upside down.
+  AsWindow,
+};
+
 /// A flat picture that can be drawn into and then used as a texture.
 class RenderTarget {
  public:
-  explicit RenderTarget(glm::ivec2 size, GLint filter = GL_LINEAR);
+  explicit RenderTarget(glm::ivec2 size, GLint filter = GL_LINEAR,
+                        Holding holding = Holding::AsDrawn);
 
   /// Later drawing goes here, and covers all of it.
   void Bind() const;
@@ -23,7 +35,7 @@ class RenderTarget {
   GLuint Id() const { return framebuffer_.Id(); }
   glm::ivec2 Size() const { return {picture_.Width(), picture_.Height()}; }
   /// As a copy reads it.
-  PictureKind Kind() const { return {Size(), GL_RGBA8, GL_NEAREST}; }
+  PictureKind Kind() const { return {Size(), picture_.Format(), GL_NEAREST}; }
   const Texture& GetTexture() const { return picture_; }
 
  private:

@@ -30,6 +30,16 @@ GLint Get(GLenum what) {
   return value;
 }
 
+/// A shader is compiled for the format of the picture that it draws into. Only the read binding
+/// tells it, and only the target's order of channels.
+GLint TargetFormat() {
+  const GLint read = Get(GL_READ_FRAMEBUFFER_BINDING);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(Get(GL_DRAW_FRAMEBUFFER_BINDING)));
+  const GLint format = Get(GL_IMPLEMENTATION_COLOR_READ_FORMAT);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+  return format;
+}
+
 /// The pictures that the program in use reads, by the units that its samplers name.
 std::array<PictureKind, DrawingWay::kUnits> ReadByProgram(GLuint program) {
   std::array<PictureKind, DrawingWay::kUnits> read{};
@@ -98,6 +108,7 @@ void NoteDraw() {
                            ifOn(tests, GL_DEPTH_FUNC), ifOn(tests, GL_DEPTH_WRITEMASK)},
                  .read = ReadByProgram(program),
                  .targetSamples = Get(GL_SAMPLES),
+                 .targetFormat = TargetFormat(),
                  .intoWindow = Get(GL_DRAW_FRAMEBUFFER_BINDING) == 0};
   Note(way);
 }
@@ -107,6 +118,7 @@ void NoteCopy(const PictureKind& from) {
   Note({.kind = DrawingWay::Kind::Copy,
         .read = {from},
         .targetSamples = Get(GL_SAMPLES),
+        .targetFormat = TargetFormat(),
         .intoWindow = Get(GL_DRAW_FRAMEBUFFER_BINDING) == 0});
 }
 

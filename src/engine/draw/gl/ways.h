@@ -37,6 +37,8 @@ struct DrawingWay {
   std::array<GLint, 7> state{};
   std::array<PictureKind, kUnits> read{};
   int targetSamples = 0;
+  /// The order of the target's channels, as reading it gives them.
+  GLint targetFormat = 0;
   bool intoWindow = false;
 
   auto operator<=>(const DrawingWay&) const = default;

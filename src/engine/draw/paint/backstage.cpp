@@ -111,7 +111,7 @@ bool Backstage::IsReadyFor(int scene) const {
 
 void Backstage::RehearseInterface(const Display& display) {
   display.InContext([] {
-    const gl::RenderTarget frame({1, 1});
+    const gl::RenderTarget frame({1, 1}, GL_LINEAR, gl::Holding::AsWindow);
     UiPainter painter;
     while (painter.RehearseNext()) {
     }

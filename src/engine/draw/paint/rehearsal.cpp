@@ -147,7 +147,7 @@ bool Rehearsal::DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 w
   if (!world_ || world_->Size() != size) {
     world_.emplace(size);
     frame_.emplace(size);
-    under_.emplace(size);
+    under_.emplace(size, GL_LINEAR, gl::Holding::AsWindow);
   }
   switch (step_) {
     case Step::Paint: {
@@ -176,7 +176,7 @@ bool Rehearsal::DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 w
       break;
     case Step::Flat:
       // Kept scenery is also copied flat, under what stands on it.
-      views.CopyScenery(list_, *under_, viewport_, kBackground, {glm::ivec2(0), size});
+      views.CopyScenery(list_, *frame_, viewport_, kBackground, {glm::ivec2(0), size});
       step_ = Step::Resolve;
       break;
     case Step::Resolve:
@@ -184,7 +184,8 @@ bool Rehearsal::DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 w
       step_ = Step::Copy;
       break;
     case Step::Copy:
-      frame_->CopyInto(under_->Id(), glm::ivec2(0), size);
+      under_->Bind();
+      screen.CopyPixels(frame_->GetTexture(), glm::ivec2(0));
       step_ = Step::Blur;
       break;
     case Step::Blur:

@@ -55,7 +55,8 @@ class Rehearsal {
   std::unique_ptr<Props> props_;
   std::optional<gl::SmoothTarget> world_;
   std::optional<gl::RenderTarget> frame_;
-  /// As the picture under the interface, into which a kept frame copies its world.
+  /// As the picture under the interface, held as the window holds it, into which a kept frame
+  /// draws its world.
   std::optional<gl::RenderTarget> under_;
   int next_;
   int end_;

@@ -48,6 +48,12 @@ void main() {
   gl_FragDepth = texelFetch(depths, pixel, 0).r;
 })";
 
+constexpr const char* kPixelCopy = R"(
+uniform sampler2D picture;
+uniform vec2 from;
+out vec4 result;
+void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy + from), 0); })";
+
 constexpr const char* kSmear = R"(
 uniform sampler2D picture;
 uniform vec2 reach;
@@ -67,7 +73,8 @@ ScreenPainter::ScreenPainter(DrawCounts& counts)
       copy_(kOneBigTriangle, kCopy),
       framedCopy_(kFramedTriangle, kCopy),
       smear_(kOneBigTriangle, kSmear),
-      restore_(kOneBigTriangle, kRestore) {
+      restore_(kOneBigTriangle, kRestore),
+      pixelCopy_(kOneBigTriangle, kPixelCopy) {
   restore_.Use();
   restore_.Set("depths", 1);
 }
@@ -78,6 +85,13 @@ void ScreenPainter::Copy(const gl::Texture& picture, const Framing& framing) {
   framedCopy_.Set("scale", framing.scale);
   framedCopy_.Set("offset", framing.offset);
   Cover(picture);
+}
+
+void ScreenPainter::CopyPixels(const gl::Texture& picture, glm::ivec2 from) {
+  glDisable(GL_BLEND);
+  pixelCopy_.Use();
+  pixelCopy_.Set("from", Vec2(from));
+  Cover(picture, false);
 }
 
 void ScreenPainter::Restore(const gl::DeepPicture& picture) {
@@ -131,14 +145,14 @@ void ScreenPainter::Smear(const gl::RenderTarget& from, const gl::RenderTarget& 
   Cover(from.GetTexture());
 }
 
-void ScreenPainter::Cover(const gl::Texture& picture) {
+void ScreenPainter::Cover(const gl::Texture& picture, bool counted) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   picture.Bind();
   noInputs_.Bind();
   gl::NoteDraw();
   glDrawArrays(GL_TRIANGLES, 0, 3);
-  counts_->AddCall(1);
+  if (counted) counts_->AddCall(1);
 }
 
 }  // namespace wrigglet

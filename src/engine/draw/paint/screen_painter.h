@@ -21,6 +21,10 @@ class ScreenPainter {
 
   /// Stretches `picture`, or the part of it that `framing` picks, over the viewport.
   void Copy(const gl::Texture& picture, const Framing& framing = {});
+  /// Pixel for pixel, with `from` of `picture` at the target's first pixel, where it stands in for
+  /// a copy between pictures that hold their pixels differently. The counts leave it out, as they
+  /// leave out every copy.
+  void CopyPixels(const gl::Texture& picture, glm::ivec2 from);
   /// Puts the colours and the depths of `picture`, pixel for pixel, into the target, which is of
   /// its size.
   void Restore(const gl::DeepPicture& picture);
@@ -36,13 +40,14 @@ class ScreenPainter {
 
  private:
   void Smear(const gl::RenderTarget& from, const gl::RenderTarget& into, Vec2 reach);
-  void Cover(const gl::Texture& picture);
+  void Cover(const gl::Texture& picture, bool counted = true);
 
   DrawCounts* counts_;
   gl::Program copy_;
   gl::Program framedCopy_;
   gl::Program smear_;
   gl::Program restore_;
+  gl::Program pixelCopy_;
   gl::VertexArray noInputs_;
   std::optional<gl::RenderTarget> smearedOnce_;
   std::optional<gl::RenderTarget> smearedTwice_;
