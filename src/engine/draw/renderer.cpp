@@ -420,8 +420,16 @@ class Renderer::Passes final : public Overlay {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     if (area.size != windowSize) ClearTo(kBarColor);
     if (picture_->Size() != area.size) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_->Id());
-      CopyWhole(picture_->Kind(), picture_->Size(), glm::ivec2(0), {0, area.origin.y});
+      // The frame covers the middle of the world, so only what lies beside it is copied.
+      const int high = area.origin.y + area.size.y;
+      const PixelBox beside[]{
+          {{0, area.origin.y}, {area.origin.x, high}},
+          {{area.origin.x + area.size.x, area.origin.y}, {picture_->Size().x, high}}};
+      for (const PixelBox& box : beside) {
+        if (!box.IsEmpty()) {
+          CopyBox(picture_->Id(), picture_->Kind(), framebuffer, box, {box.low.x, 0});
+        }
+      }
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->Id());
     CopyWhole(frame_->Kind(), area.size, glm::ivec2(0), area.origin);
