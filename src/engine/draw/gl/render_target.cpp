@@ -52,10 +52,19 @@ bool CanTurnOver() {
   return (major > 3 || (major == 3 && minor >= 1)) && HasExtension("GL_MESA_framebuffer_flip_y");
 }
 
+/// The extension for the window's order of channels does not promise that a picture can be drawn
+/// into in that order.
+bool CanDrawInWindowOrder() {
+  if (!HasExtension("GL_EXT_texture_format_BGRA8888")) return false;
+  const Texture speck(1, 1, GL_BGRA_EXT, GL_NEAREST);
+  const Name framebuffer(glGenFramebuffers, glDeleteFramebuffers);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, speck.Id(), 0);
+  return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
 GLenum FormatFor(Holding holding) {
-  return holding == Holding::AsWindow && HasExtension("GL_EXT_texture_format_BGRA8888")
-             ? GL_BGRA_EXT
-             : GL_RGBA8;
+  return holding == Holding::AsWindow && CanDrawInWindowOrder() ? GL_BGRA_EXT : GL_RGBA8;
 }
 
 void FlipRows(Pixels& pixels) {
