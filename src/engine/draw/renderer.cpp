@@ -43,13 +43,6 @@ constexpr Damage::Costs kFrameCosts{.box = 32 * 32, .mostBoxes = 12};
 
 void ClearTo(Color color) { glClearBufferfv(GL_COLOR, 0, &color.r); }
 
-/// Copies all of the picture bound for reading, which is of `kind`, to a place of the same size.
-void CopyWhole(const gl::PictureKind& kind, glm::ivec2 size, glm::ivec2 from, glm::ivec2 to) {
-  gl::NoteCopy(kind);
-  glBlitFramebuffer(from.x, from.y, from.x + size.x, from.y + size.y, to.x, to.y, to.x + size.x,
-                    to.y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
 /// Scene 0, which a window's context draws first, and then every part that is rehearsed backstage.
 std::list<Rehearsal> WholeRehearsal() {
   std::list<Rehearsal> parts;
@@ -387,9 +380,8 @@ class Renderer::Passes final : public Overlay {
         {WorldSize(windowSize), gl::Holding::AsDrawn}};
     for (const auto& [size, holding] : shown) {
       const gl::RenderTarget miniature(Rehearsal::Miniature(size), GL_LINEAR, holding);
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, miniature.Id());
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-      CopyWhole(miniature.Kind(), miniature.Size(), glm::ivec2(0), glm::ivec2(0));
+      CopyBox(miniature.Id(), miniature.Kind(), framebuffer, {glm::ivec2(0), miniature.Size()},
+              glm::ivec2(0));
     }
   }
 
@@ -431,8 +423,8 @@ class Renderer::Passes final : public Overlay {
         }
       }
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->Id());
-    CopyWhole(frame_->Kind(), area.size, glm::ivec2(0), area.origin);
+    CopyBox(frame_->Id(), frame_->Kind(), framebuffer, {area.origin, area.origin + area.size},
+            glm::ivec2(0));
   }
 
   DrawCounts counts_;
