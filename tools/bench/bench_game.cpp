@@ -5,11 +5,13 @@
 #include "app/launch.h"
 #include "core/game_data.h"
 #include "drive/sight.h"
+#include "engine/input/inspect.h"
 #include "engine/store/stored_settings.h"
 #include "game/game_controller.h"
 #include "game/level/levels.h"
 #include "game/level/spawner.h"
 #include "game/roles/decay_object.h"
+#include "game/ui_data.h"
 #include "services/remote_config.h"
 
 namespace wrigglet {
@@ -21,6 +23,13 @@ constexpr int kRewindAtPercent = 80;
 constexpr const char* kUndisturbed = R"({
   "ShowCrowAnim": 0, "ShowChickenAnim": 0, "FeverModeFrequency": 9999, "DanceDollarFrequency": 9999,
   "AllBubbleInterval": 9999, "interstitialStartTime": 9999, "SquidArrivalTime": 0})";
+
+/// The panel of a new player level, which the bench's player collects at once.
+bool IsRewardUp() {
+  if (!IsLevelRunning()) return false;
+  const Ref<Node>& panel = Ui().playerLevelUp;
+  return panel && panel->IsActive();
+}
 
 }  // namespace
 
@@ -39,6 +48,19 @@ BenchGame::BenchGame(int colony) : world_(1, SystemLocalTime), colony_(colony) {
 }
 
 void BenchGame::StepFrame() {
+  CollectRewards();
+  StepWorld();
+}
+
+void BenchGame::CollectRewards() {
+  // Looked for only while the panel is up, since finding a control takes memory from the heap.
+  if (colony_ == 0 || !IsRewardUp()) return;
+  if (const ControlReport collect = FindControl("PluNoThanks"); collect.reach == Reach::Tappable) {
+    FeedTap(collect.point);
+  }
+}
+
+void BenchGame::StepWorld() {
   if (endlessMeal && EatenPercent() >= kRewindAtPercent) GameData::Instance().curDecayInx = 0;
   world_.Step(kStep);
 }
@@ -59,6 +81,7 @@ void BenchGame::SendWave(int size) {
 void RequireAtWork(int maggots) {
   if (!IsLevelRunning() || World::Current().timeScale == 0)
     throw PlayError("the level has stopped");
+  if (!IsRewardUp() && !CanTap("BackMainScreen")) throw PlayError("a panel covers the level");
   if (CountMaggots() != maggots) {
     throw PlayError(fmt::format("{} maggots are out, not {}", CountMaggots(), maggots));
   }

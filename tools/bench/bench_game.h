@@ -23,13 +23,18 @@ class BenchGame : public Player {
   /// Hands the object's parts out again and again, so that a large colony never runs out.
   bool endlessMeal = false;
 
+ protected:
+  /// Takes a reward as soon as it is offered, as a player does: its panel would hide the level.
+  void CollectRewards();
+  void StepWorld();
+
  private:
   World world_;
   int colony_;
 };
 
-/// Throws unless just so many maggots are out in a running level. A figure taken otherwise
-/// would flatter the game.
+/// Throws unless just so many maggots are out in a running level, with no panel over it. A figure
+/// taken otherwise would not be the level's.
 void RequireAtWork(int maggots);
 
 }  // namespace wrigglet

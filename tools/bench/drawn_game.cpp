@@ -13,8 +13,9 @@
 namespace wrigglet {
 
 double DrawnGame::PlayFrame() {
+  CollectRewards();
   const Stopwatch watch;
-  BenchGame::StepFrame();
+  StepWorld();
   renderer.Draw(size);
   glFinish();
   return watch.Milliseconds();

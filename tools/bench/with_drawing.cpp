@@ -90,7 +90,6 @@ Figures UsualLevel() {
   game.Watch(kSettlingIn);
   const double frame = MedianFrame(game);
   RequireAtWork(21);
-  if (!CanTap("BackMainScreen")) throw PlayError("a panel covers the level");
   return {static_cast<double>(game.renderer.Counts().triangles), frame};
 }
 
