@@ -4,6 +4,7 @@
 #include "core/variable_manager.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/graphics.h"
+#include "engine/draw/paint/solid_painter.h"
 #include "engine/draw/renderer.h"
 #include "engine/ui/image.h"
 #include "events/flies/base_fly_handler.h"
@@ -177,7 +178,7 @@ TEST(Fly, ComesAndGoesOutOfSightOfTheWidestScreen) {
 }
 
 TEST(Fly, ASwarmCostsNoMoreDrawsThanOne) {
-  const auto drawsWith = [](int flies) {
+  const auto countsWith = [](int flies) {
     TestGame game({.save = WithFlies(flies)});
     AwaitLoneFly(game);
     game.Wait(5.5s);
@@ -186,9 +187,13 @@ TEST(Fly, ASwarmCostsNoMoreDrawsThanOne) {
     Renderer renderer;
     renderer.Screenshot({540, 960});
     renderer.Screenshot({540, 960});
-    return renderer.Counts().drawCalls;
+    return renderer.Counts();
   };
-  EXPECT_LE(drawsWith(24), drawsWith(1));
+  const DrawCounts one = countsWith(1);
+  const DrawCounts swarm = countsWith(24);
+  // Beyond the parts in which a long draw is handed to the driver.
+  EXPECT_LE(swarm.drawCalls,
+            one.drawCalls + swarm.triangles / static_cast<int>(SolidPainter::kTrianglesAPart));
 }
 
 }  // namespace

@@ -118,6 +118,19 @@ TEST_F(RendererTest, NearerHidesFartherButNeverTheFrontLayer) {
   EXPECT_TRUE(Shows(kRed));
 }
 
+TEST_F(RendererTest, ASharedMeshOfManyTrianglesIsDrawnInPartsAndEveryPartShows) {
+  Mesh dense;
+  for (int copy = 0; copy < 3000; ++copy) AddTile(dense, Vec3(0), 0.1F, kWhite);
+  tile = Deferred<Mesh>::Of(std::move(dense));
+  const std::pair<Vec3, Color> tiles[]{
+      {{-0.3F, 0, 0}, kRed}, {{0, 0, 0}, kGreen}, {{0.3F, 0, 0}, kBlue}};
+  for (const auto& [place, color] : tiles) AddTileAt(place, color);
+  renderer.Draw(kSize);
+  EXPECT_EQ(renderer.Counts().triangles, 18000);
+  EXPECT_GT(renderer.Counts().drawCalls, 1);
+  for (const auto& [place, color] : tiles) EXPECT_TRUE(Shows(color, place));
+}
+
 TEST_F(RendererTest, SharedMeshesAreOneDrawAndWhatIsOutOfViewIsNone) {
   for (int i = 0; i < 50; ++i) AddTileAt({0, 0, static_cast<float>(i) / 100}, kRed);
   AddTileAt({9, 0, 0}, kRed);

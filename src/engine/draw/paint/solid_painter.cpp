@@ -208,8 +208,6 @@ void SolidPainter::Draw(Geometry& geometry, std::span<const Solid* const> batch,
                           .tint = solid->tint,
                           .contour = solid->contour});
   }
-  geometry.instances.Upload(instances_);
-  geometry.inputs.Bind();
 
   const Solid& first = *batch.front();
   glEnable(GL_DEPTH_TEST);
@@ -217,12 +215,21 @@ void SolidPainter::Draw(Geometry& geometry, std::span<const Solid* const> batch,
   // In a left-handed space the outward faces are the clockwise ones.
   glFrontFace(Volume(first) < 0 ? GL_CCW : GL_CW);
   (first.tint.a < 1 ? glEnable : glDisable)(GL_BLEND);
-  gl::NoteDraw();
   // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
   const auto* offset = reinterpret_cast<const void*>(start * sizeof(std::uint32_t));
-  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, offset,
-                          static_cast<GLsizei>(batch.size()));
-  counts_->AddCall(count / 3 * batch.size());
+  const std::size_t triangles = std::max<std::size_t>(count / 3, 1);
+  const std::size_t perPart = (kTrianglesAPart + triangles - 1) / triangles;
+  for (std::span<const Instance> left = instances_; !left.empty();) {
+    const std::span<const Instance> part = left.first(std::min(perPart, left.size()));
+    left = left.subspan(part.size());
+    geometry.instances.Upload(part);
+    geometry.inputs.Bind();
+    gl::NoteDraw();
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, offset,
+                            static_cast<GLsizei>(part.size()));
+    counts_->AddCall(count / 3 * part.size());
+    if (triangles * part.size() >= kTrianglesAPart) glFlush();
+  }
 }
 
 void SolidPainter::EndFrame() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
@@ -21,12 +22,17 @@ class SolidPainter {
   enum class Finish { Opaque, SeeThrough };
   /// Of an eaten solid: its whole pieces, those that are going, or both.
   enum class Pieces { Whole, Going, All };
+  /// Without a GPU the driver sets up every triangle of a scene on this thread before its
+  /// rasteriser threads start on any of it. So a long draw of one mesh is handed to them in parts
+  /// of about this many triangles, a draw each, and they draw one part while this thread sets up
+  /// the next.
+  static constexpr std::size_t kTrianglesAPart = 10'000;
 
   explicit SolidPainter(DrawCounts& counts);
 
   /// For the draws that follow. Nothing below `floorY` is drawn.
   void SetView(const View& view, std::optional<float> floorY);
-  /// Draws those of `solids` that have this finish and are in view, one draw a mesh.
+  /// Draws those of `solids` that have this finish and are in view, one draw a mesh, or a part.
   void Paint(std::span<const Solid> solids, Finish finish);
   void Paint(const EatenSolid& eaten, Pieces which = Pieces::All);
 
