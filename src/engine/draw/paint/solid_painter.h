@@ -32,7 +32,8 @@ class SolidPainter {
 
   /// For the draws that follow. Nothing below `floorY` is drawn.
   void SetView(const View& view, std::optional<float> floorY);
-  /// Draws those of `solids` that have this finish and are in view, one draw a mesh, or a part.
+  /// Draws those of `solids` that have this finish and are in view, one draw a mesh, or one a
+  /// part where the mesh's draw is long (see `kTrianglesAPart`).
   void Paint(std::span<const Solid> solids, Finish finish);
   void Paint(const EatenSolid& eaten, Pieces which = Pieces::All);
 
