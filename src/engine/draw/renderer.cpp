@@ -103,6 +103,7 @@ class Renderer::Passes final : public Overlay {
         static_cast<float>(size.x) / static_cast<float>(FitPlayArea(windowSize).size.x);
     Gather(first, DrawList::Patience::Wait, list_, widen);
     const int rows = std::max(1, kCoveredPixelsAFrame / size.x);
+    isWorldWhole_ = false;
     return views_.KeepSceneryInParts(list_, *world_, first.viewport, first.background, rows);
   }
 
@@ -201,6 +202,7 @@ class Renderer::Passes final : public Overlay {
     world_.emplace(size);
     // What it holds is nothing that was painted.
     changes_.clear();
+    isWorldWhole_ = false;
     return true;
   }
 
@@ -250,6 +252,8 @@ class Renderer::Passes final : public Overlay {
     worldDamage_.Reset(into.Size(), kWorldCosts);
     const std::vector<Ref<Camera>> cameras = Stage::Current().Cameras();
     if (cameras.empty() || covered) {
+      readsWorldSamples_ = false;
+      isWorldWhole_ = false;
       // Nothing is painted over the bars' colour until the world shows again.
       if (std::exchange(isPictureBare_, true)) return;
       into.Bind();
@@ -271,6 +275,7 @@ class Renderer::Passes final : public Overlay {
     if (cameras.size() == 1) {
       views_.HoldStill(lists_.front(), *world_, cameras.front()->viewport,
                        cameras.front()->background);
+      for (const PixelBox& box : views_.Mended()) worldDamage_.Add(box);
     }
     if (whole || wasBlurred_ || changes_.size() != cameras.size()) {
       worldDamage_.AddWhole();
@@ -289,23 +294,39 @@ class Renderer::Passes final : public Overlay {
     }
     // The blur spreads every change.
     if (blurSize > 1) worldDamage_.AddWhole();
+    // While the view stands still, the frame reads the world's samples, so the world has to be
+    // whole in them; a moving view copies its kept scenery flat into the picture instead.
+    const bool viewStill = lastView_ == lists_.front().GetView();
+    lastView_ = lists_.front().GetView();
+    const bool readsSamples =
+        world_->CanBeRead() && blurSize <= 1 && into.Size() == frame_->Size() && viewStill;
+    const bool readBefore = std::exchange(readsWorldSamples_, readsSamples);
+    // Samples are read only once they hold the whole world, and the picture once it is resolved
+    // whole again.
+    if (readsSamples ? !isWorldWhole_ : readBefore) worldDamage_.AddWhole();
     if (ScreenPainter::Hides(blurSize)) {
+      isWorldWhole_ = false;
       PaintUnderBlur(cameras, blurSize);
       return;
     }
     const bool isWhole = worldDamage_.IsWhole();
+    const gl::RenderTarget* resolved = readsSamples ? nullptr : &into;
     // Only what stands on the kept scenery needs smoothing.
     const Camera& first = *cameras.front();
-    const std::optional<PixelBox> allStanding =
-        cameras.size() == 1 ? std::optional(changes_.front().Standing()) : std::nullopt;
+    const std::optional<PixelBox> allStanding = cameras.size() == 1 && !readsSamples
+                                                    ? std::optional(changes_.front().Standing())
+                                                    : std::nullopt;
+    isWorldWhole_ = isWorldWhole_ || isWhole;
     for (const PixelBox& box : worldDamage_.Boxes()) {
       const PixelBox standing = allStanding ? allStanding->Within(box) : box;
       if (standing != box &&
           views_.CopyScenery(lists_.front(), into, first.viewport, first.background, box)) {
-        if (!standing.IsEmpty()) PaintSmooth(cameras, *world_, into, standing, &standing);
+        // The rest of the box is left as it was in the world's samples.
+        isWorldWhole_ = false;
+        if (!standing.IsEmpty()) PaintSmooth(cameras, *world_, resolved, standing, &standing);
         continue;
       }
-      PaintSmooth(cameras, *world_, into, box, isWhole ? nullptr : &box);
+      PaintSmooth(cameras, *world_, resolved, box, isWhole ? nullptr : &box);
     }
     screen_.Blur(into, blurSize);
     wasBlurred_ = blurSize > 1;
@@ -318,15 +339,15 @@ class Renderer::Passes final : public Overlay {
       smallWorld_.emplace(small);
       smallPicture_.emplace(small);
     }
-    PaintSmooth(cameras, *smallWorld_, *smallPicture_, {glm::ivec2(0), small}, nullptr);
+    PaintSmooth(cameras, *smallWorld_, &*smallPicture_, {glm::ivec2(0), small}, nullptr);
     screen_.Blur(*smallPicture_, *picture_, blurSize);
     wasBlurred_ = true;
   }
 
   /// Paints `box` of the world into `smooth` with every sample, or with `clip` only that part of
-  /// the cameras' views, and copies it into the same box of `into`.
+  /// the cameras' views, and resolves it into the same box of `into`, if there is one.
   void PaintSmooth(const std::vector<Ref<Camera>>& cameras, const gl::SmoothTarget& smooth,
-                   const gl::RenderTarget& into, const PixelBox& box, const PixelBox* clip) {
+                   const gl::RenderTarget* into, const PixelBox& box, const PixelBox* clip) {
     if (!cameras.front()->background || cameras.front()->viewport != Viewport{}) {
       smooth.Bind();
       Scissor(box);
@@ -338,7 +359,7 @@ class Renderer::Passes final : public Overlay {
                    clip);
     }
     // At once: drawing the next box can touch the samples along this one's edge.
-    CopyBox(smooth.Id(), smooth.Kind(), into.Id(), box, box.low);
+    if (into != nullptr) CopyBox(smooth.Id(), smooth.Kind(), into->Id(), box, box.low);
   }
 
   /// The world's middle under the interface, in `frame_`, which is also kept from frame to frame.
@@ -357,7 +378,11 @@ class Renderer::Passes final : public Overlay {
     PrepareOverlay();
     for (const PixelBox& box : frameDamage_.Boxes()) {
       Scissor(box);
-      screen_.CopyPixels(picture_->GetTexture(), {left, 0});
+      if (readsWorldSamples_) {
+        screen_.CopySamples(*world_, {left, 0});
+      } else {
+        screen_.CopyPixels(picture_->GetTexture(), {left, 0});
+      }
     }
     glDisable(GL_SCISSOR_TEST);
     for (const PixelBox& box : frameDamage_.Boxes()) {
@@ -442,6 +467,13 @@ class Renderer::Passes final : public Overlay {
   Damage worldDamage_;
   Damage frameDamage_;
   bool wasBlurred_ = false;
+  /// Whether the frame is copied from the samples of `world_`, which then holds the whole world as
+  /// last painted, rather than from `picture_`, which is then left as it was.
+  bool readsWorldSamples_ = false;
+  /// Whether the samples of `world_` hold the whole world as last painted, and not only what a
+  /// frame that read `picture_` needed of them.
+  bool isWorldWhole_ = false;
+  std::optional<View> lastView_;
   /// Until a frame has painted into them.
   bool areFrameTargetsNew_ = false;
   /// Whether `picture_` holds the bars' colour alone, as a world without cameras or covered leaves

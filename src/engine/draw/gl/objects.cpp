@@ -20,7 +20,14 @@ void DeleteProgram(GLsizei /*count*/, const GLuint* id) { glDeleteProgram(*id); 
 
 Name Compile(GLenum stage, std::string_view body) {
   Name shader(glCreateShader(stage), DeleteShader);
-  const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}", body);
+  // A source that needs a later version than 3.0 names it on its first line.
+  std::string_view version = "#version 300 es";
+  if (body.starts_with("#version")) {
+    const std::size_t end = body.find('\n');
+    version = body.substr(0, end);
+    body.remove_prefix(end == std::string_view::npos ? body.size() : end + 1);
+  }
+  const std::string source = fmt::format("{}\nprecision highp float;\n{}", version, body);
   const char* text = source.c_str();
   glShaderSource(shader.Id(), 1, &text, nullptr);
   glCompileShader(shader.Id());

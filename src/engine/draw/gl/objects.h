@@ -39,8 +39,8 @@ class Name {
 
 class Program {
  public:
-  /// The sources leave out the version and precision lines. Throws `GraphicsError` with the
-  /// compiler's complaint.
+  /// The sources leave out the precision line, and the version line unless they need a later one
+  /// than OpenGL ES 3.0. Throws `GraphicsError` with the compiler's complaint.
   Program(std::string_view vertexSource, std::string_view fragmentSource);
 
   void Use() const;

@@ -24,6 +24,21 @@ void RequireComplete(glm::ivec2 size) {
   }
 }
 
+bool VersionAtLeast(int wantedMajor, int wantedMinor) {
+  GLint major = 0;
+  GLint minor = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  return major > wantedMajor || (major == wantedMajor && minor >= wantedMinor);
+}
+
+Name SampledTexture(GLenum format, glm::ivec2 size) {
+  Name texture(glGenTextures, glDeleteTextures);
+  glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, texture.Id());
+  glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, kSamples, format, size.x, size.y, GL_TRUE);
+  return texture;
+}
+
 Name SampledStorage(GLenum format, glm::ivec2 size) {
   Name storage(glGenRenderbuffers, glDeleteRenderbuffers);
   glBindRenderbuffer(GL_RENDERBUFFER, storage.Id());
@@ -44,13 +59,7 @@ bool HasExtension(std::string_view name) {
 
 /// The driver turns over what is drawn into a framebuffer so marked, as it does for the window. It
 /// is marked with a call of OpenGL ES 3.1.
-bool CanTurnOver() {
-  GLint major = 0;
-  GLint minor = 0;
-  glGetIntegerv(GL_MAJOR_VERSION, &major);
-  glGetIntegerv(GL_MINOR_VERSION, &minor);
-  return (major > 3 || (major == 3 && minor >= 1)) && HasExtension("GL_MESA_framebuffer_flip_y");
-}
+bool CanTurnOver() { return VersionAtLeast(3, 1) && HasExtension("GL_MESA_framebuffer_flip_y"); }
 
 /// The extension for the window's order of channels does not promise that a picture can be drawn
 /// into in that order.
@@ -121,11 +130,17 @@ DeepPicture::DeepPicture(glm::ivec2 size)
 
 SmoothTarget::SmoothTarget(glm::ivec2 size)
     : size_(size),
-      color_(SampledStorage(GL_RGBA8, size)),
+      isReadable_(VersionAtLeast(3, 1)),
+      color_(isReadable_ ? SampledTexture(GL_RGBA8, size) : SampledStorage(GL_RGBA8, size)),
       depth_(SampledStorage(kDepthFormat, size)),
       framebuffer_(glGenFramebuffers, glDeleteFramebuffers) {
   Bind();
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_.Id());
+  if (isReadable_) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE,
+                           color_.Id(), 0);
+  } else {
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_.Id());
+  }
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.Id());
   RequireComplete(size);
 }
@@ -133,6 +148,11 @@ SmoothTarget::SmoothTarget(glm::ivec2 size)
 void SmoothTarget::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
   glViewport(0, 0, size_.x, size_.y);
+}
+
+void SmoothTarget::BindSamples(int unit) const {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, color_.Id());
 }
 
 PictureKind SmoothTarget::Kind() const { return {size_, GL_RGBA8, GL_NEAREST, kSamples}; }

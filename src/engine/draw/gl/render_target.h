@@ -75,6 +75,12 @@ class SmoothTarget {
   /// one sample's.
   void ResolveInto(const DeepPicture& target, glm::ivec2 low, glm::ivec2 high) const;
 
+  /// Whether a shader can read the samples of the colours (see `BindSamples`). That takes OpenGL
+  /// ES 3.1.
+  bool CanBeRead() const { return isReadable_; }
+  /// For a shader's `sampler2DMS`, where `CanBeRead`.
+  void BindSamples(int unit = 0) const;
+
   GLuint Id() const { return framebuffer_.Id(); }
   glm::ivec2 Size() const { return size_; }
   /// As a copy reads it.
@@ -82,6 +88,8 @@ class SmoothTarget {
 
  private:
   glm::ivec2 size_;
+  bool isReadable_;
+  /// A texture where it can be read, else storage for drawing only.
   Name color_;
   Name depth_;
   Name framebuffer_;

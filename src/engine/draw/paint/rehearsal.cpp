@@ -186,6 +186,7 @@ bool Rehearsal::DrawNext(ViewPainter& views, ScreenPainter& screen, glm::ivec2 w
     case Step::Copy:
       under_->Bind();
       screen.CopyPixels(frame_->GetTexture(), glm::ivec2(0));
+      if (world_->CanBeRead()) screen.CopySamples(*world_, glm::ivec2(0));
       step_ = Step::Blur;
       break;
     case Step::Blur:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/draw/gl/ways.h"
 
 namespace wrigglet {
@@ -54,6 +56,19 @@ uniform vec2 from;
 out vec4 result;
 void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy + from), 0); })";
 
+// Of the samples' colours, the average, as a resolve would have put into a picture.
+constexpr const char* kSampleCopy = R"(
+uniform highp sampler2DMS picture;
+uniform vec2 from;
+out vec4 result;
+void main() {
+  ivec2 pixel = ivec2(gl_FragCoord.xy + from);
+  result = (texelFetch(picture, pixel, 0) + texelFetch(picture, pixel, 1) +
+            texelFetch(picture, pixel, 2) + texelFetch(picture, pixel, 3)) * 0.25;
+})";
+/// Reading samples takes OpenGL ES 3.1, and both of a program's shaders are of one version.
+constexpr const char* kVersionOfSamples = "#version 310 es\n";
+
 constexpr const char* kSmear = R"(
 uniform sampler2D picture;
 uniform vec2 reach;
@@ -92,6 +107,22 @@ void ScreenPainter::CopyPixels(const gl::Texture& picture, glm::ivec2 from) {
   pixelCopy_.Use();
   pixelCopy_.Set("from", Vec2(from));
   Cover(picture, false);
+}
+
+void ScreenPainter::CopySamples(const gl::SmoothTarget& picture, glm::ivec2 from) {
+  if (!sampleCopy_) {
+    sampleCopy_.emplace(fmt::format("{}{}", kVersionOfSamples, kOneBigTriangle),
+                        fmt::format("{}{}", kVersionOfSamples, kSampleCopy));
+  }
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  sampleCopy_->Use();
+  sampleCopy_->Set("from", Vec2(from));
+  picture.BindSamples();
+  noInputs_.Bind();
+  gl::NoteDraw();
+  glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void ScreenPainter::Restore(const gl::DeepPicture& picture) {

@@ -25,6 +25,9 @@ class ScreenPainter {
   /// a copy between pictures that hold their pixels differently. The counts leave it out, as they
   /// leave out every copy.
   void CopyPixels(const gl::Texture& picture, glm::ivec2 from);
+  /// The same from the samples of `picture`, averaged, where it `CanBeRead`: it stands in for
+  /// resolving them into a picture and copying that.
+  void CopySamples(const gl::SmoothTarget& picture, glm::ivec2 from);
   /// Puts the colours and the depths of `picture`, pixel for pixel, into the target, which is of
   /// its size.
   void Restore(const gl::DeepPicture& picture);
@@ -48,6 +51,8 @@ class ScreenPainter {
   gl::Program smear_;
   gl::Program restore_;
   gl::Program pixelCopy_;
+  /// Made when first wanted, since a driver of OpenGL ES 3.0 has none.
+  std::optional<gl::Program> sampleCopy_;
   gl::VertexArray noInputs_;
   std::optional<gl::RenderTarget> smearedOnce_;
   std::optional<gl::RenderTarget> smearedTwice_;

@@ -126,6 +126,7 @@ void ViewPainter::Paint(const DrawList& list, const gl::SmoothTarget& target,
 void ViewPainter::HoldStill(const DrawList& list, const gl::SmoothTarget& target,
                             const Viewport& viewport, std::optional<Color> background) {
   stillList_ = nullptr;
+  mended_.clear();
   const bool viewStill = lastView_ == list.GetView();
   lastView_ = list.GetView();
   const Pass& middle = list.middle;
@@ -188,6 +189,7 @@ void ViewPainter::MendStill(const DrawList& list, const gl::SmoothTarget& target
       glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       PaintKeptScenery(list, target, background);
       target.ResolveInto(*stillPicture_, whole.low, whole.high);
+      mended_.push_back(whole);
     }
     boxes = std::span(&standing, 1);
   }
@@ -211,6 +213,7 @@ void ViewPainter::MendStill(const DrawList& list, const gl::SmoothTarget& target
     glDisable(GL_SCISSOR_TEST);
     // At once: painting the next box can touch the samples along this one's edge.
     target.ResolveInto(*stillPicture_, box.low, box.high);
+    mended_.push_back(box);
   }
 }
 

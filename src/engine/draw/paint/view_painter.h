@@ -41,6 +41,9 @@ class ViewPainter {
   /// sharp as a pixel.
   void HoldStill(const DrawList& list, const gl::SmoothTarget& target, const Viewport& viewport,
                  std::optional<Color> background);
+  /// Where `HoldStill` painted over `target` this frame to mend its picture: those pixels show
+  /// only what stands still until they are painted again.
+  std::span<const PixelBox> Mended() const { return mended_; }
   /// Whether `Paint` can leave pixels out, or has to paint the scenery anew, which it keeps whole.
   bool CanClip(const DrawList& list, const gl::SmoothTarget& target, const Viewport& viewport,
                std::optional<Color> background) const;
@@ -120,6 +123,7 @@ class ViewPainter {
   ViewChanges stillChanges_;
   Damage stillDamage_;
   std::optional<gl::DeepPicture> stillPicture_;
+  std::vector<PixelBox> mended_;
 };
 
 }  // namespace wrigglet
