@@ -294,12 +294,9 @@ class Renderer::Passes final : public Overlay {
     }
     // The blur spreads every change.
     if (blurSize > 1) worldDamage_.AddWhole();
-    // While the view stands still, the frame reads the world's samples, so the world has to be
-    // whole in them; a moving view copies its kept scenery flat into the picture instead.
-    const bool viewStill = lastView_ == lists_.front().GetView();
-    lastView_ = lists_.front().GetView();
-    const bool readsSamples =
-        world_->CanBeRead() && blurSize <= 1 && into.Size() == frame_->Size() && viewStill;
+    // The frame reads the world's samples, so the world has to be whole in them, except where the
+    // picture is wanted too: for a blur, or for the world beside the play area.
+    const bool readsSamples = world_->CanBeRead() && blurSize <= 1 && into.Size() == frame_->Size();
     const bool readBefore = std::exchange(readsWorldSamples_, readsSamples);
     // Samples are read only once they hold the whole world, and the picture once it is resolved
     // whole again.
@@ -473,7 +470,6 @@ class Renderer::Passes final : public Overlay {
   /// Whether the samples of `world_` hold the whole world as last painted, and not only what a
   /// frame that read `picture_` needed of them.
   bool isWorldWhole_ = false;
-  std::optional<View> lastView_;
   /// Until a frame has painted into them.
   bool areFrameTargetsNew_ = false;
   /// Whether `picture_` holds the bars' colour alone, as a world without cameras or covered leaves
