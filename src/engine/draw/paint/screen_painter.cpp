@@ -115,14 +115,10 @@ void ScreenPainter::CopySamples(const gl::SmoothTarget& picture, glm::ivec2 from
                         fmt::format("{}{}", kVersionOfSamples, kSampleCopy));
   }
   glDisable(GL_BLEND);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
   sampleCopy_->Use();
   sampleCopy_->Set("from", Vec2(from));
   picture.BindSamples();
-  noInputs_.Bind();
-  gl::NoteDraw();
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  CoverWithBound(false);
 }
 
 void ScreenPainter::Restore(const gl::DeepPicture& picture) {
@@ -177,9 +173,13 @@ void ScreenPainter::Smear(const gl::RenderTarget& from, const gl::RenderTarget& 
 }
 
 void ScreenPainter::Cover(const gl::Texture& picture, bool counted) {
+  picture.Bind();
+  CoverWithBound(counted);
+}
+
+void ScreenPainter::CoverWithBound(bool counted) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  picture.Bind();
   noInputs_.Bind();
   gl::NoteDraw();
   glDrawArrays(GL_TRIANGLES, 0, 3);

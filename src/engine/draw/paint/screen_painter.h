@@ -44,6 +44,8 @@ class ScreenPainter {
  private:
   void Smear(const gl::RenderTarget& from, const gl::RenderTarget& into, Vec2 reach);
   void Cover(const gl::Texture& picture, bool counted = true);
+  /// The same with whatever picture is bound.
+  void CoverWithBound(bool counted);
 
   DrawCounts* counts_;
   gl::Program copy_;
