@@ -72,6 +72,15 @@ float CreatureModel::PoseAt(std::string_view clip, float phase) const {
          std::clamp(phase, 0.0F, 1.0F) * static_cast<float>(found->frames);
 }
 
+Bounds CreatureModel::ReachAt(float pose) const {
+  const float first = std::floor(pose);
+  if (!(first >= 0) || first + 1 >= static_cast<float>(poseReach.size())) return reach;
+  const auto at = static_cast<std::size_t>(first);
+  const Bounds& one = poseReach[at];
+  const Bounds& next = poseReach[at + 1];
+  return {glm::min(one.low, next.low), glm::max(one.high, next.high)};
+}
+
 std::vector<Vec4> CreatureModel::TakePoses() const {
   {
     const std::scoped_lock lock(baked->mutex);
@@ -97,8 +106,11 @@ CreatureModel BakeCreature(Mesh mesh, const std::vector<Motion>& motions) {
   }
   model.baked->texels = BakePoses(model.mesh, motions);
   model.poseTexels = model.baked->texels.size();
-  for (std::size_t at = 0; at < model.baked->texels.size(); at += 2) {
+  const std::size_t texelsAPose = model.mesh.vertices.size() * 2;
+  model.poseReach.resize(texelsAPose == 0 ? 0 : model.poseTexels / texelsAPose);
+  for (std::size_t at = 0; at < model.poseTexels; at += 2) {
     model.reach.Include(model.baked->texels[at]);
+    model.poseReach[at / texelsAPose].Include(model.baked->texels[at]);
   }
   return model;
 }

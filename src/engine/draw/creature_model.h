@@ -39,9 +39,13 @@ struct CreatureModel {
   std::size_t poseTexels = 0;
   /// The box around every pose, which a limb that swings can leave far behind the mesh's.
   Bounds reach;
+  /// The box around each pose.
+  std::vector<Bounds> poseReach;
 
   /// The pose, with a fraction toward the next, at `phase` of a clip; at rest if there is none.
   float PoseAt(std::string_view clip, float phase) const;
+  /// The box around the two poses that `pose` lies between, which holds any blend of them.
+  Bounds ReachAt(float pose) const;
 
   /// Pose after pose, a position and a normal for each vertex. Pose 0 is the mesh at rest. The
   /// poses of a crowd take megabytes, and once they are uploaded the painter needs them no more;

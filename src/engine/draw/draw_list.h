@@ -56,9 +56,9 @@ struct Solid {
 };
 
 /// What `solid` can cover, in its own space, `mesh` being the box around its mesh: a creature's
-/// limbs can swing far out of that, so for one it is the box around every pose.
-inline const Bounds& ReachOf(const Solid& solid, const Bounds& mesh) {
-  return solid.creature != nullptr ? solid.creature->reach : mesh;
+/// limbs can swing far out of that, so for one it is the box around the poses it is between.
+inline Bounds ReachOf(const Solid& solid, const Bounds& mesh) {
+  return solid.creature != nullptr ? solid.creature->ReachAt(solid.pose) : mesh;
 }
 
 struct EatenSolid {

@@ -100,7 +100,9 @@ void SolidPainter::SetView(const View& view, std::optional<float> floorY) {
 
 FloorCut SolidPainter::CutFor(const Solid& solid) {
   if (!floorY_) return FloorCut::Uncut;
-  const Bounds& reach = ReachOf(solid, BoundsOf(solid));
+  // Over all of a creature's poses, so that what touches the floor is not cut in one frame and
+  // drawn in the next.
+  const Bounds& reach = solid.creature != nullptr ? solid.creature->reach : BoundsOf(solid);
   for (const float x : {reach.low.x, reach.high.x}) {
     for (const float y : {reach.low.y, reach.high.y}) {
       for (const float z : {reach.low.z, reach.high.z}) {
