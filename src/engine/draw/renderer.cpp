@@ -197,7 +197,10 @@ class Renderer::Passes final : public Overlay {
   /// The target that the world is drawn into takes a while to make at a large size, so it is made
   /// before the first frame that draws a world. True if it had to be.
   bool PrepareWorldTarget(glm::ivec2 windowSize) {
-    const glm::ivec2 size = WorldSize(windowSize);
+    return PrepareWorldOfSize(WorldSize(windowSize));
+  }
+
+  bool PrepareWorldOfSize(glm::ivec2 size) {
     if (world_ && world_->Size() == size) return false;
     world_.emplace(size);
     // What it holds is nothing that was painted.
@@ -263,10 +266,7 @@ class Renderer::Passes final : public Overlay {
       return;
     }
     isPictureBare_ = false;
-    if (!world_ || world_->Size() != into.Size()) {
-      world_.emplace(into.Size());
-      whole = true;
-    }
+    if (PrepareWorldOfSize(into.Size())) whole = true;
     lists_.resize(cameras.size());
     const float widen = static_cast<float>(into.Size().x) / static_cast<float>(frame_->Size().x);
     for (std::size_t index = 0; index < cameras.size(); ++index) {
