@@ -88,11 +88,13 @@ SolidPainter::SolidPainter(DrawCounts& counts)
 void SolidPainter::SetView(const View& view, std::optional<float> floorY) {
   view_ = view;
   floorY_ = floorY;
+  const Vec3 towardEye = view.rotation * -kForward;
   for (const auto* programs : {&rigid_, &creature_}) {
     for (const gl::Program& program : *programs) {
       program.Use();
       program.Set("viewProjection", view.viewProjection);
-      program.Set("towardEye", view.rotation * -kForward);
+      program.Set("towardEye", towardEye);
+      program.Set("towardShine", TowardShine(towardEye));
       program.Set("floorY", floorY.value_or(kNoFloor));
     }
   }

@@ -1,6 +1,7 @@
 #include "engine/draw/paint/solid_shaders.h"
 
 #include <fmt/core.h>
+#include <glm/geometric.hpp>
 
 namespace wrigglet {
 namespace {
@@ -57,6 +58,7 @@ void main() {
 
 constexpr const char* kFragmentShader = R"(
 uniform vec3 towardEye;
+uniform vec3 towardShine;
 in vec3 paint;
 flat in float opacity;
 in vec3 facing;
@@ -65,7 +67,7 @@ in float height;
 flat in float edgeDarkness;
 out vec4 result;
 
-const vec3 kTowardSun = normalize(vec3(-0.42, 0.8, -0.43));
+const vec3 kTowardSun = normalize(vec3(TOWARD_SUN));
 const vec3 kShade = vec3(0.45, 0.39, 0.45);
 const vec3 kBounce = vec3(0.16, 0.12, 0.06);
 const vec3 kSky = vec3(0.9, 0.96, 1.0);
@@ -86,7 +88,7 @@ void main() {
   vec3 shade = kShade + 0.26 * paint + kBounce * max(-face.y, 0.0);
   vec3 color = paint * mix(shade, vec3(1.0), light);
 
-  float shine = max(dot(face, normalize(kTowardSun + towardEye)), 0.0);
+  float shine = max(dot(face, towardShine), 0.0);
   shine *= shine; shine *= shine; shine *= shine; shine *= shine; shine *= shine;
   float rim = 1.0 - abs(dot(face, towardEye));
   rim = rim * rim * rim * max(face.y * 0.6 + 0.4, 0.0) * (1.0 - edgeDarkness);
@@ -101,15 +103,21 @@ void main() {
   result = vec4(min(color, 1.0) * opacity, opacity);
 })";
 
+/// Not yet of length 1.
+constexpr Vec3 kTowardSun{-0.42F, 0.8F, -0.43F};
+
 }  // namespace
+
+Vec3 TowardShine(Vec3 towardEye) { return glm::normalize(glm::normalize(kTowardSun) + towardEye); }
 
 gl::Program MakeSolidProgram(SolidKind kind, FloorCut cut) {
   return {fmt::format("#define CREATURE {:d}\n#define POSE_WIDTH {}\n{}",
                       kind == SolidKind::Creature, kPoseTextureWidth, kVertexShader),
           fmt::format("#define FLOOR_CUT {:d}\n#define CONTOUR_SHADE {:.3f}\n"
-                      "#define CONTOUR_LIFT {:.3f}\n#define CONTOUR_DARK_BELOW {:.3f}\n{}",
+                      "#define CONTOUR_LIFT {:.3f}\n#define CONTOUR_DARK_BELOW {:.3f}\n"
+                      "#define TOWARD_SUN {}, {}, {}\n{}",
                       cut == FloorCut::Cut, kContourShade, kContourLift, kContourDarkBelow,
-                      kFragmentShader)};
+                      kTowardSun.x, kTowardSun.y, kTowardSun.z, kFragmentShader)};
 }
 
 }  // namespace wrigglet

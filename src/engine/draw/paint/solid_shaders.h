@@ -41,7 +41,11 @@ enum class SolidKind { Rigid, Creature };
 /// reaches below the floor is drawn with the cut.
 enum class FloorCut { Uncut, Cut };
 
-/// Its uniforms are `viewProjection`, `towardEye`, `floorY` and, for a creature, `vertexCount`.
+/// Its uniforms are `viewProjection`, `towardEye`, `towardShine`, `floorY` and, for a creature,
+/// `vertexCount`.
 gl::Program MakeSolidProgram(SolidKind kind, FloorCut cut);
+/// Where a surface faces to shine most, halfway between the sun and the eye: the same for every
+/// pixel of a view, so worked out once rather than by each.
+Vec3 TowardShine(Vec3 towardEye);
 
 }  // namespace wrigglet
