@@ -76,9 +76,10 @@ Bounds CreatureModel::ReachAt(float pose) const {
   const float first = std::floor(pose);
   if (!(first >= 0) || first + 1 >= static_cast<float>(poseReach.size())) return reach;
   const auto at = static_cast<std::size_t>(first);
-  const Bounds& one = poseReach[at];
-  const Bounds& next = poseReach[at + 1];
-  return {glm::min(one.low, next.low), glm::max(one.high, next.high)};
+  Bounds both = poseReach[at];
+  both.Include(poseReach[at + 1].low);
+  both.Include(poseReach[at + 1].high);
+  return both;
 }
 
 std::vector<Vec4> CreatureModel::TakePoses() const {
