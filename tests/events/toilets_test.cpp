@@ -220,9 +220,7 @@ TEST(Toilets, OnEveryLevelStandClearOfEveryHoleAndOfTheObject) {
     const std::string model =
         placed.IsFood() ? ModelNameOf(placed.fruitType) : ModelNameOf(placed.animalType);
     Bounds object(WholeMesh(model).Get());
-    const Bounds remains(RemainsMesh(model).Get());
-    object.Include(remains.low);
-    object.Include(remains.high);
+    object.Include(Bounds(RemainsMesh(model).Get()));
     const std::vector<Vec3> holes = HolesOfCurrentLevel();
     for (int i = 0; i < 3; ++i) {
       const auto [low, high] = FootprintOf(ToiletAt(i));

@@ -36,10 +36,7 @@ class Mesher {
  public:
   Mesher(const Figure& figure, int triangles) : figure_(figure), budget_(triangles) {
     Bounds bounds = figure.shape.Box();
-    for (const Shape& detail : figure.details) {
-      bounds.Include(detail.Box().low);
-      bounds.Include(detail.Box().high);
-    }
+    for (const Shape& detail : figure.details) bounds.Include(detail.Box());
     size_ = std::max({bounds.Size().x, bounds.Size().y, bounds.Size().z});
   }
 

@@ -22,6 +22,11 @@ struct Bounds {
     low = glm::min(low, point);
     high = glm::max(high, point);
   }
+  /// All of `other` as well. An empty box adds nothing, where its corners would add everything.
+  void Include(const Bounds& other) {
+    low = glm::min(low, other.low);
+    high = glm::max(high, other.high);
+  }
 
   bool IsEmpty() const { return low.x > high.x; }
   Vec3 Centre() const { return (low + high) / 2.0F; }

@@ -77,8 +77,7 @@ Bounds CreatureModel::ReachAt(float pose) const {
   if (!(first >= 0) || first + 1 >= static_cast<float>(poseReach.size())) return reach;
   const auto at = static_cast<std::size_t>(first);
   Bounds both = poseReach[at];
-  both.Include(poseReach[at + 1].low);
-  both.Include(poseReach[at + 1].high);
+  both.Include(poseReach[at + 1]);
   return both;
 }
 
