@@ -28,7 +28,9 @@ out float height;
 #if LIT_AT_CORNERS
 out vec3 sunlit;
 out float eyeFacing;
-out float brightness;
+// It only tells the outline which way to turn, darker or paler, so one corner of a triangle
+// speaks for all of it, with no set-up.
+flat out float brightness;
 #else
 out vec3 paint;
 out vec3 facing;
@@ -127,7 +129,7 @@ in float height;
 #if LIT_AT_CORNERS
 in vec3 sunlit;
 in float eyeFacing;
-in float brightness;
+flat in float brightness;
 #else
 in vec3 paint;
 in vec3 facing;
@@ -159,9 +161,9 @@ Vec3 TowardShine(Vec3 towardEye) { return glm::normalize(glm::normalize(kTowardS
 
 gl::Program MakeSolidProgram(SolidKind kind, FloorCut cut) {
   const bool creature = kind == SolidKind::Creature;
-  // A creature's triangles are a pixel or two across, and without a GPU each is shaded in blocks
-  // of 4 by 4 pixels whatever its size, so its sunlight is worked out at its corners. Only its
-  // outline, which turns sharply at the edge of what is seen, is worked out in each pixel.
+  // A creature's triangles are a few pixels across at most, and without a GPU each is shaded in
+  // blocks of 4 by 4 pixels whatever its size, so its sunlight is worked out at its corners. Only
+  // its outline, which turns sharply at the edge of what is seen, is worked out in each pixel.
   const bool atCorners = creature;
   const std::string defines = fmt::format(
       "#define FLOOR_CUT {:d}\n#define LIT_AT_CORNERS {:d}\n"

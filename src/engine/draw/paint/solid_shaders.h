@@ -35,8 +35,8 @@ inline Vec3 ContourEdge(Vec3 colour) {
 inline constexpr int kPoseTextureWidth = 1024;
 
 /// A creature is posed from its baked poses, and lit at the corners of its triangles, which are a
-/// pixel or two across: only its outline is worked out in each pixel. A rigid solid is lit in
-/// each pixel.
+/// few pixels across at most: only its outline is worked out in each pixel. A rigid solid is lit
+/// in each pixel.
 enum class SolidKind { Rigid, Creature };
 
 /// Whether what lies below `floorY` is cut away. A shader that may leave pixels out must be run
