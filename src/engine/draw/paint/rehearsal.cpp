@@ -216,8 +216,13 @@ glm::ivec2 Rehearsal::Miniature(glm::ivec2 size) {
 int Rehearsal::Count() { return static_cast<int>(kScenes.size()); }
 
 std::vector<std::pair<int, int>> Rehearsal::Parts() {
-  // The scenery's scenes, 1 to 3, go together; the blur takes longest.
-  return {{1, 4}, {4, 13}, {13, Count()}};
+  // The driver files a shader that it compiled under a key that can hang on what its context drew
+  // before, though the code is the same: drawn in a context whose first draw was a rigid or an
+  // eaten solid, the see-through one of scene 11 is filed apart from the window's own and
+  // compiled again in a frame. So what stands in the middle goes on from the creature, in the
+  // window's order. The scenery's scenes, 1 to 3, go together; the cut of scene 12 and the blur
+  // take longest.
+  return {{1, 4}, {4, 12}, {12, 13}, {13, Count()}};
 }
 
 }  // namespace wrigglet
