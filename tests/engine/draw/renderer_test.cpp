@@ -1,11 +1,14 @@
 #include "engine/draw/renderer.h"
 
+#include <array>
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <future>
 #include <utility>
 
 #include <GLES3/gl3.h>
+#include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/draw/camera.h"
@@ -46,6 +49,39 @@ void AddTile(Mesh& mesh, Vec3 centre, float half, Color color) {
 Mesh Tile(float half = 0.1F) {
   Mesh mesh;
   AddTile(mesh, Vec3(0), half, kWhite);
+  return mesh;
+}
+
+/// A round toy of `sides` by `rings` facets, as coarse as a maggot's segment.
+Mesh Ball(float radius, int sides, int rings) {
+  Mesh mesh;
+  for (int ring = 0; ring <= rings; ++ring) {
+    const float down = glm::pi<float>() * static_cast<float>(ring) / static_cast<float>(rings);
+    for (int side = 0; side <= sides; ++side) {
+      const float round =
+          glm::two_pi<float>() * static_cast<float>(side) / static_cast<float>(sides);
+      const Vec3 normal{std::sin(down) * std::cos(round), std::cos(down),
+                        std::sin(down) * std::sin(round)};
+      mesh.vertices.push_back(
+          {.position = normal * radius, .normal = normal, .color = {0.95F, 0.62F, 0.45F}});
+    }
+  }
+  const auto at = [&](int ring, int side) {
+    return static_cast<std::uint32_t>(ring * (sides + 1) + side);
+  };
+  for (int ring = 0; ring < rings; ++ring) {
+    for (int side = 0; side < sides; ++side) {
+      for (const auto& [a, b, c] :
+           {std::array{at(ring, side), at(ring + 1, side), at(ring + 1, side + 1)},
+            std::array{at(ring, side), at(ring + 1, side + 1), at(ring, side + 1)}}) {
+        const Vec3 pa = mesh.vertices[a].position;
+        const Vec3 pb = mesh.vertices[b].position;
+        const Vec3 pc = mesh.vertices[c].position;
+        const bool outward = glm::dot(glm::cross(pb - pa, pc - pa), pa + pb + pc) > 0;
+        mesh.indices.insert(mesh.indices.end(), {a, outward ? b : c, outward ? c : b});
+      }
+    }
+  }
   return mesh;
 }
 
@@ -356,6 +392,42 @@ TEST_F(RendererTest, EachOfACrowdFollowsItsOwnAnimatorInOneDraw) {
   world->Root().GetInChildren<CreatureRenderer>()->instanced = false;
   EXPECT_TRUE(Shows(kRed, {-0.3F, 0, 0.5F}));
   EXPECT_EQ(renderer.Counts().drawCalls, 2);
+}
+
+TEST_F(RendererTest, ACreatureLitAtItsCornersLooksAsTheSameMeshLitInEachPixel) {
+  constexpr float kRadius = 0.16F;
+  const Mesh ball = Ball(kRadius, 12, 8);
+  const Vec3 rigidAt{-0.4F, 0, 0};
+  const Vec3 creatureAt{0.4F, 0, 0};
+  AddAt(rigidAt).Add<MeshRenderer>(Deferred<Mesh>::Of(Mesh(ball)));
+  auto& creature = AddAt(creatureAt).Add<CreatureRenderer>();
+  creature.model = Deferred<CreatureModel>::Of(BakeCreature(ball, {}));
+  creature.shadow = {};
+  renderer.Draw(kSize);
+  const Pixels shot = renderer.Screenshot(kSize);
+  const auto seen = [&](Vec3 centre, glm::ivec2 offset) {
+    const glm::ivec2 pixel = glm::ivec2(camera.WorldToScreenPoint(centre)) + offset;
+    return shot.At(pixel.x, kSize.y - 1 - pixel.y);
+  };
+  // Short of the rim, where the two would differ only in how the edge is smoothed.
+  const int inside = static_cast<int>(camera.WorldToScreenPoint(Vec3(kRadius, 0, 0)).x -
+                                      camera.WorldToScreenPoint(Vec3(0)).x) -
+                     2;
+  ASSERT_GT(inside, 8) << "a facet should be a few pixels across";
+  float most = 0;
+  float sum = 0;
+  int count = 0;
+  for (int y = -inside; y <= inside; ++y) {
+    for (int x = -inside; x <= inside; ++x) {
+      if (x * x + y * y > inside * inside) continue;
+      const float apart = glm::distance(seen(rigidAt, {x, y}), seen(creatureAt, {x, y}));
+      most = std::max(most, apart);
+      sum += apart;
+      ++count;
+    }
+  }
+  EXPECT_LT(sum / static_cast<float>(count), 0.015F) << "inside " << inside;
+  EXPECT_LT(most, 0.12F);
 }
 
 TEST_F(RendererTest, ACrowdsPosesAreUploadedOnceAndNoCopyIsKept) {

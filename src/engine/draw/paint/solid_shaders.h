@@ -34,6 +34,9 @@ inline Vec3 ContourEdge(Vec3 colour) {
 /// The width of the texture that holds `CreatureModel::poses`.
 inline constexpr int kPoseTextureWidth = 1024;
 
+/// A creature is posed from its baked poses, and lit at the corners of its triangles, which are a
+/// few pixels across at most: only its outline is worked out in each pixel. A rigid solid is lit
+/// in each pixel.
 enum class SolidKind { Rigid, Creature };
 
 /// Whether what lies below `floorY` is cut away. A shader that may leave pixels out must be run
