@@ -119,16 +119,19 @@ class UiPainter::Tools {
     lastScreen_ = screen;
     lastSize_ = overlay.Size();
     Compare(damage);
+    FindBoxes(overlay.Size());
   }
 
   /// Without a GPU each triangle costs the drawing thread as much whether it is cut away or not,
   /// so those that lie wholly outside the box are left out.
   void Paint(World& world, Overlay& overlay, const PixelBox& box) {
-    for (const UiBatches::Batch& batch : batches_.All()) {
+    const std::span<const UiBatches::Batch> batches = batches_.All();
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+      const UiBatches::Batch& batch = batches[index];
       inBox_.clear();
       for (std::size_t first = 0; first + 3 <= batch.vertices.size(); first += 3) {
-        const auto corners = std::span(batch.vertices).subspan(first).first<3>();
-        if (!BoxOf(corners, overlay.Size()).Within(box).IsEmpty()) {
+        if (!boxes_[index][first / 3].Within(box).IsEmpty()) {
+          const auto corners = std::span(batch.vertices).subspan(first, 3);
           inBox_.insert(inBox_.end(), corners.begin(), corners.end());
         }
       }
@@ -190,6 +193,21 @@ class UiPainter::Tools {
     std::swap(shown_, lastShown_);
   }
 
+  /// The box of each triangle of each batch, in pixels of a frame of `size`, once a frame rather
+  /// than once for each box that is painted.
+  void FindBoxes(glm::ivec2 size) {
+    const std::span<const UiBatches::Batch> batches = batches_.All();
+    if (boxes_.size() < batches.size()) boxes_.resize(batches.size());
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+      const std::vector<UiVertex>& vertices = batches[index].vertices;
+      std::vector<PixelBox>& boxes = boxes_[index];
+      boxes.clear();
+      for (std::size_t first = 0; first + 3 <= vertices.size(); first += 3) {
+        boxes.push_back(BoxOf(std::span(vertices).subspan(first).first<3>(), size));
+      }
+    }
+  }
+
   PixelBox BoxOf(std::span<const UiVertex, 3> corners, glm::ivec2 size) const {
     Vec2 low = corners[0].position;
     Vec2 high = low;
@@ -244,6 +262,8 @@ class UiPainter::Tools {
   Ref<const Font> font_;
   std::size_t fontRevision_ = 0;
   bool hasShownLetters_ = false;
+  /// By batch, as `FindBoxes` found them for this frame.
+  std::vector<std::vector<PixelBox>> boxes_;
   /// Of one batch, those triangles that touch the box being painted.
   std::vector<UiVertex> inBox_;
   std::vector<UiTriangle> shown_;
