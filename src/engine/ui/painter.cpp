@@ -119,12 +119,13 @@ class UiPainter::Tools {
     lastScreen_ = screen;
     lastSize_ = overlay.Size();
     Compare(damage);
-    FindBoxes(overlay.Size());
+    boxesFound_ = false;
   }
 
   /// Without a GPU each triangle costs the drawing thread as much whether it is cut away or not,
   /// so those that lie wholly outside the box are left out.
   void Paint(World& world, Overlay& overlay, const PixelBox& box) {
+    if (!std::exchange(boxesFound_, true)) FindBoxes(overlay.Size());
     const std::span<const UiBatches::Batch> batches = batches_.All();
     for (std::size_t index = 0; index < batches.size(); ++index) {
       const UiBatches::Batch& batch = batches[index];
@@ -193,8 +194,9 @@ class UiPainter::Tools {
     std::swap(shown_, lastShown_);
   }
 
-  /// The box of each triangle of each batch, in pixels of a frame of `size`, once a frame rather
-  /// than once for each box that is painted.
+  /// The box of each triangle of each batch, in pixels of a frame of `size`: once a frame that
+  /// paints, rather than once for each box that it paints, and not at all in one that paints
+  /// nothing.
   void FindBoxes(glm::ivec2 size) {
     const std::span<const UiBatches::Batch> batches = batches_.All();
     if (boxes_.size() < batches.size()) boxes_.resize(batches.size());
@@ -262,8 +264,9 @@ class UiPainter::Tools {
   Ref<const Font> font_;
   std::size_t fontRevision_ = 0;
   bool hasShownLetters_ = false;
-  /// By batch, as `FindBoxes` found them for this frame.
+  /// By batch, as `FindBoxes` found them for this frame, once `boxesFound_`.
   std::vector<std::vector<PixelBox>> boxes_;
+  bool boxesFound_ = false;
   /// Of one batch, those triangles that touch the box being painted.
   std::vector<UiVertex> inBox_;
   std::vector<UiTriangle> shown_;
